@@ -1,0 +1,31 @@
+// The people and mailboxes of this edition, defined once and used on every screen that names
+// them (welcome, title, main menu, news, video tips, afterword, farewell).
+#pragma once
+
+#include <string_view>
+
+namespace content {
+
+// The editor.
+inline constexpr std::string_view kEditorHandle = "Tom-Digger";
+inline constexpr std::string_view kEditorFirstName = "Tom";
+
+// The editor's own mailbox, where every edition is released.
+inline constexpr std::string_view kHomeBoxName = "ZEBRA-BOX";
+inline constexpr std::string_view kHomeBoxPhone = "040-66969-417";
+inline constexpr std::string_view kHomeBoxPhoneInternational = "+49-40-66969-417";
+inline constexpr std::string_view kHomeBoxSpeed = "19200 Bps";
+inline constexpr std::string_view kHomeNetName = "ZebNet";
+inline constexpr std::string_view kHomeNetNode = "21:400/417";
+inline constexpr std::string_view kFidoLikeNetNode = "2:240/4170";
+
+// The second mailbox that carries every edition.
+inline constexpr std::string_view kSisterBoxName = "NACHTEULE";
+inline constexpr std::string_view kSisterBoxPhone = "089-99998-230";
+
+// People greeted on the console screens.
+inline constexpr std::string_view kGreetedFullNames[3] = {"Sabine Kowalski", "Jens Hartwig",
+                                                          "Dirk Sommerfeld"};
+inline constexpr std::string_view kGreetedNicknames[3] = {"Sabsi", "Jensi", "Dirk"};
+
+}  // namespace content

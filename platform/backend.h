@@ -1,0 +1,50 @@
+// One backend serves the whole run: the SDL window, the terminal, or the scripted replay.
+// It is chosen once at start; the rest of the program never asks which one it is.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "platform/console.h"
+#include "platform/display.h"
+#include "platform/keyboard.h"
+#include "platform/music_player.h"
+
+namespace platform {
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+
+    // Keyboard. PollInput queues whatever has arrived and returns at once; WaitInput blocks
+    // (without spinning, keeping the window alive) until at least one code is in `keys`.
+    virtual void PollInput(KeyQueue& keys) = 0;
+    virtual void WaitInput(KeyQueue& keys) = 0;
+    // Clock: waits at least ms milliseconds; keys arriving meanwhile go into `keys`.
+    virtual void Sleep(uint16_t ms, KeyQueue& keys) = 0;
+
+    // Notices around key reads (the replay writes frames and log lines here).
+    virtual void BeforeKeyRead() {}
+    virtual void KeyRead(uint8_t /*code*/) {}
+
+    // Text display: the console cells changed.
+    virtual void TextChanged(const TextScreen& screen) = 0;
+
+    // Graphics display. OpenGraphics returns false when this backend can show no graphics.
+    virtual bool OpenGraphics(const GraphicsFrame& frame) = 0;
+    virtual void GraphicsChanged() = 0;
+    virtual void BeforeClearDevice() {}
+    virtual void CloseGraphics() = 0;
+
+    virtual MusicPlayer& Player() = 0;
+
+    // The program is ending with this exit code: show the last state, restore what was changed.
+    virtual void Finish(int exitCode) = 0;
+};
+
+// The backend in use. Until one is installed, a headless one with a silent player serves
+// (keys never arrive, delays return at once), so unit tests can use the console freely.
+Backend& CurrentBackend();
+void InstallBackend(std::unique_ptr<Backend> backend);
+
+}  // namespace platform

@@ -1,0 +1,56 @@
+// The 80x25 colour text console: a cell model of code-page-437 characters with attributes,
+// a current colour and a cursor. The operations below are what the program's text screens call;
+// whichever backend is in use shows the cells.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+constexpr int kTextColumns = 80;
+constexpr int kTextRows = 25;
+
+// One screen cell. attribute = foreground + 16 * background + 128 * blink.
+struct Cell {
+    uint8_t ch = ' ';
+    uint8_t attribute = 0x07;
+};
+
+struct TextScreen {
+    std::array<Cell, kTextColumns * kTextRows> cells{};
+    int cursorColumn = 0;  // 0-based
+    int cursorRow = 0;     // 0-based
+    uint8_t textColor = 7;  // 0-15, +128 blinking
+    uint8_t background = 0; // 0-7
+
+    const Cell& at(int column, int row) const { return cells[row * kTextColumns + column]; }
+    Cell& at(int column, int row) { return cells[row * kTextColumns + column]; }
+    uint8_t CurrentAttribute() const {
+        return static_cast<uint8_t>((textColor & 0x0F) | ((background & 0x07) << 4) | (textColor & 0x80));
+    }
+};
+
+// The console as it stands now.
+const TextScreen& Console();
+
+// Puts the console back to its start state (light grey on black, blank, cursor home).
+void ResetConsole();
+
+// Writes CP437 bytes at the cursor (no conversion); control codes 13 and 10 end the line.
+void WriteCp437(std::string_view cp437);
+
+}  // namespace platform
+
+// Text is UTF-8 in the source and becomes CP437 on the screen.
+void SetTextColor(uint8_t colour);
+void SetTextBackground(uint8_t colour);
+void ClearScreen();
+void WriteText(std::string_view text);
+void WriteLine(std::string_view text = {});
+// Reads keys with echo and Backspace editing until Enter; returns the typed CP437 bytes.
+std::string ReadLine();
+// Switches the display to 80x25 colour text mode, leaving graphics mode.
+void SetColorTextMode();

@@ -1,0 +1,42 @@
+// The graphics surface as the platform shows it: 640x480 colour numbers seen through the EGA
+// palette, whose entry 0 is the background colour. The Canvas owns the frame and tells the
+// platform when it changed; the platform decides when to present it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "platform/console.h"
+
+namespace platform {
+
+constexpr int kGraphicsWidth = 640;
+constexpr int kGraphicsHeight = 480;
+constexpr int kTextPixelWidth = kTextColumns * 8;   // 640
+constexpr int kTextPixelHeight = kTextRows * 16;    // 400
+
+struct GraphicsFrame {
+    std::array<uint8_t, kGraphicsWidth * kGraphicsHeight> pixels{};  // colour numbers 0-15
+    uint8_t background = 0;  // the colour that colour number 0 shows
+};
+
+struct Rgb {
+    uint8_t r, g, b;
+};
+extern const std::array<Rgb, 16> kEgaPalette;
+
+// 0xAARRGGBB pixels, as presented and as written to PNG.
+void RenderGraphics(const GraphicsFrame& frame, std::span<uint32_t> out);  // 640*480
+void RenderText(const TextScreen& screen, bool blinkVisible, std::span<uint32_t> out);  // 640*400
+
+bool WritePng(const std::string& path, int width, int height, std::span<const uint32_t> pixels);
+
+// Display mode switches and change notices, forwarded to the backend in use.
+bool OpenGraphics(const GraphicsFrame& frame);  // false: no graphics display here
+void GraphicsChanged();
+void BeforeClearDevice();
+void CloseGraphics();
+
+}  // namespace platform

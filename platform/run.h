@@ -1,0 +1,17 @@
+// Running the program on a backend: installs it, runs `program`, and turns every way out
+// (normal return, EndProgram, window closed) into one exit code with the music stopped.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "platform/backend.h"
+
+namespace platform {
+
+int RunOnBackend(std::unique_ptr<Backend> backend, const std::function<int()>& program);
+
+// The interactive backend: the SDL window when a display can be opened, else the terminal.
+std::unique_ptr<Backend> OpenInteractiveBackend();
+
+}  // namespace platform
