@@ -1,0 +1,4 @@
+// Placeholder until the menu lands.
+#include "menu/menu.h"
+
+void MainMenuLoop() {}
