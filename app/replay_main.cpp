@@ -1,1 +1,98 @@
-int main() { return 0; }
+// zebdisk-replay: the magazine run headless with scripted keys and a virtual clock, writing the
+// frames a reader would see and a log of what happened.
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <sstream>
+#include <string>
+
+#include "app/program.h"
+#include "graphics/font_specimen.h"
+#include "platform/run.h"
+#include "platform/scripted_backend.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: zebdisk-replay --keys FILE|- --out DIR [--typeahead] [--poll-rounds N] [--audio FILE.wav]\n"
+    "       zebdisk-replay --specimen DIR\n"
+    "Runs ZEB-DISK headless: keys come from the script, Delay advances a virtual clock, and DIR gets\n"
+    "a frame at every key read, before every screen clear and at the end, plus events.log.\n"
+    "Exit status: the program's; 3 when the script ran out at a key wait; 2 for a usage error.\n";
+
+int UsageError(const std::string& message) {
+    std::cerr << "zebdisk-replay: " << message << "\n" << kUsage;
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string keysPath, outDir, specimenDir;
+    platform::ReplayOptions options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        auto value = [&](std::string& into) {
+            if (i + 1 >= argc) return false;
+            into = argv[++i];
+            return true;
+        };
+        std::string number;
+        if (arg == "--keys") {
+            if (!value(keysPath)) return UsageError("--keys needs a file");
+        } else if (arg == "--out") {
+            if (!value(outDir)) return UsageError("--out needs a directory");
+        } else if (arg == "--audio") {
+            if (!value(options.audioPath)) return UsageError("--audio needs a file");
+        } else if (arg == "--specimen") {
+            if (!value(specimenDir)) return UsageError("--specimen needs a directory");
+        } else if (arg == "--typeahead") {
+            options.typeahead = true;
+        } else if (arg == "--poll-rounds") {
+            if (!value(number)) return UsageError("--poll-rounds needs a number");
+            char* end = nullptr;
+            const long n = std::strtol(number.c_str(), &end, 10);
+            if (*end != '\0' || n < 1 || n > 1000000000) return UsageError("--poll-rounds needs a number >= 1");
+            options.pollRounds = static_cast<int>(n);
+        } else if (arg == "--help" || arg == "-h") {
+            std::cout << kUsage;
+            return 0;
+        } else {
+            return UsageError("unknown argument " + arg);
+        }
+    }
+
+    if (!specimenDir.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(specimenDir, ec);
+        if (!graphics::WriteFontSpecimens(specimenDir)) {
+            std::cerr << "zebdisk-replay: cannot write specimens into " << specimenDir << "\n";
+            return 1;
+        }
+        return 0;
+    }
+    if (keysPath.empty() || outDir.empty()) return UsageError("--keys and --out are required");
+
+    std::string script;
+    if (keysPath == "-") {
+        script.assign(std::istreambuf_iterator<char>(std::cin), {});
+    } else {
+        std::ifstream in(keysPath, std::ios::binary);
+        if (!in) return UsageError("cannot read " + keysPath);
+        script.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    std::string error;
+    auto keys = platform::ParseKeyScript(script, error);
+    if (!keys) return UsageError("key script: " + error);
+    options.keys = std::move(*keys);
+
+    std::error_code ec;
+    std::filesystem::create_directories(outDir, ec);
+    if (ec || !std::filesystem::is_directory(outDir)) return UsageError("cannot create " + outDir);
+    options.outDir = outDir;
+
+    return platform::RunOnBackend(platform::MakeScriptedBackend(std::move(options)), ZebDiskProgram);
+}

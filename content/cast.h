@@ -17,7 +17,9 @@ inline constexpr std::string_view kHomeBoxPhoneInternational = "+49-40-66969-417
 inline constexpr std::string_view kHomeBoxSpeed = "19200 Bps";
 inline constexpr std::string_view kHomeNetName = "ZebNet";
 inline constexpr std::string_view kHomeNetNode = "21:400/417";
-inline constexpr std::string_view kFidoLikeNetNode = "2:240/4170";
+// Its node in the amateur mail network KiwiNet.
+inline constexpr std::string_view kAmateurNetName = "KiwiNet";
+inline constexpr std::string_view kAmateurNetNode = "2:240/4170";
 
 // The second mailbox that carries every edition.
 inline constexpr std::string_view kSisterBoxName = "NACHTEULE";
@@ -25,7 +27,7 @@ inline constexpr std::string_view kSisterBoxPhone = "089-99998-230";
 
 // People greeted on the console screens.
 inline constexpr std::string_view kGreetedFullNames[3] = {"Sabine Kowalski", "Jens Hartwig",
-                                                          "Dirk Sommerfeld"};
-inline constexpr std::string_view kGreetedNicknames[3] = {"Sabsi", "Jensi", "Dirk"};
+                                                          "Udo Brinkmann"};
+inline constexpr std::string_view kGreetedNicknames[3] = {"Sabsi", "Jensi", "Udo"};
 
 }  // namespace content

@@ -30,6 +30,8 @@ extern const std::array<Rgb, 16> kEgaPalette;
 // 0xAARRGGBB pixels, as presented and as written to PNG.
 void RenderGraphics(const GraphicsFrame& frame, std::span<uint32_t> out);  // 640*480
 void RenderText(const TextScreen& screen, bool blinkVisible, std::span<uint32_t> out);  // 640*400
+// The blinking underline of the text cursor, over a rendered text screen.
+void DrawTextCursor(const TextScreen& screen, std::span<uint32_t> out);
 
 bool WritePng(const std::string& path, int width, int height, std::span<const uint32_t> pixels);
 

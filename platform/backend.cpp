@@ -1,0 +1,39 @@
+#include "platform/backend.h"
+
+#include "platform/program_end.h"
+
+namespace platform {
+namespace {
+
+// Serves until a real backend is installed: nothing is shown, delays return at once, and
+// waiting for a key that can never come ends the program instead of hanging.
+class HeadlessBackend : public Backend {
+public:
+    void PollInput(KeyQueue&) override {}
+    void WaitInput(KeyQueue&) override { EndProgram(3); }
+    void Sleep(uint16_t, KeyQueue&) override {}
+    void TextChanged(const TextScreen&) override {}
+    bool OpenGraphics(const GraphicsFrame&) override { return true; }
+    void GraphicsChanged() override {}
+    void CloseGraphics() override {}
+    MusicPlayer& Player() override { return player_; }
+    void Finish(int) override {}
+
+private:
+    SilentPlayer player_;
+};
+
+std::unique_ptr<Backend>& Installed() {
+    static std::unique_ptr<Backend> backend = std::make_unique<HeadlessBackend>();
+    return backend;
+}
+
+}  // namespace
+
+Backend& CurrentBackend() { return *Installed(); }
+
+void InstallBackend(std::unique_ptr<Backend> backend) {
+    Installed() = backend ? std::move(backend) : std::make_unique<HeadlessBackend>();
+}
+
+}  // namespace platform

@@ -1,0 +1,99 @@
+#include "platform/console.h"
+
+#include <algorithm>
+
+#include "platform/backend.h"
+#include "platform/cp437.h"
+#include "platform/keyboard.h"
+
+namespace platform {
+namespace {
+
+TextScreen screen;
+
+void Changed() { CurrentBackend().TextChanged(screen); }
+
+void NewLine() {
+    screen.cursorColumn = 0;
+    if (++screen.cursorRow < kTextRows) return;
+    // Past the last row: everything moves up one row, the new row is blank in the current colours.
+    screen.cursorRow = kTextRows - 1;
+    std::copy(screen.cells.begin() + kTextColumns, screen.cells.end(), screen.cells.begin());
+    std::fill(screen.cells.end() - kTextColumns, screen.cells.end(), Cell{' ', screen.CurrentAttribute()});
+}
+
+void Put(uint8_t ch) {
+    if (ch == '\r' || ch == '\n') {
+        NewLine();
+        return;
+    }
+    screen.at(screen.cursorColumn, screen.cursorRow) = Cell{ch, screen.CurrentAttribute()};
+    if (++screen.cursorColumn == kTextColumns) NewLine();
+}
+
+}  // namespace
+
+const TextScreen& Console() { return screen; }
+
+void ResetConsole() { screen = TextScreen{}; }
+
+void WriteCp437(std::string_view cp437) {
+    for (char c : cp437) Put(static_cast<uint8_t>(c));
+    Changed();
+}
+
+}  // namespace platform
+
+using platform::screen;
+
+void SetTextColor(uint8_t colour) { screen.textColor = colour & 0x8F; }
+
+void SetTextBackground(uint8_t colour) { screen.background = colour & 0x07; }
+
+void ClearScreen() {
+    screen.cells.fill(platform::Cell{' ', screen.CurrentAttribute()});
+    screen.cursorColumn = 0;
+    screen.cursorRow = 0;
+    platform::Changed();
+}
+
+void WriteText(std::string_view text) { platform::WriteCp437(platform::Utf8ToCp437(text)); }
+
+void WriteLine(std::string_view text) {
+    std::string line = platform::Utf8ToCp437(text);
+    line.push_back('\n');
+    platform::WriteCp437(line);
+}
+
+std::string ReadLine() {
+    std::string typed;
+    for (;;) {
+        const uint8_t key = WaitKey();
+        if (key == platform::kEnter) break;
+        if (key == 0) {
+            WaitKey();  // an extended key edits nothing; drop its scan code
+            continue;
+        }
+        if (key == platform::kBackspace) {
+            if (typed.empty()) continue;
+            typed.pop_back();
+            // Step back, blank the character, stay there (the line may have wrapped).
+            if (screen.cursorColumn > 0) {
+                --screen.cursorColumn;
+            } else if (screen.cursorRow > 0) {
+                --screen.cursorRow;
+                screen.cursorColumn = platform::kTextColumns - 1;
+            }
+            screen.at(screen.cursorColumn, screen.cursorRow) = platform::Cell{' ', screen.CurrentAttribute()};
+            platform::Changed();
+            continue;
+        }
+        if (key < 32) continue;  // other control keys are not echoed or kept
+        typed.push_back(static_cast<char>(key));
+        platform::WriteCp437(std::string_view(reinterpret_cast<const char*>(&key), 1));
+    }
+    platform::WriteCp437("\n");
+    return typed;
+}
+
+void SetColorTextMode() { platform::CloseGraphics(); }

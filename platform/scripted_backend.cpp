@@ -1,0 +1,223 @@
+#include "platform/scripted_backend.h"
+
+#include <charconv>
+#include <cstdio>
+#include <fstream>
+#include <vector>
+
+#include "platform/cp437.h"
+#include "platform/program_end.h"
+#include "platform/replay_player.h"
+
+namespace platform {
+
+namespace {
+
+struct NamedKey {
+    std::string_view name;
+    ScriptKey key;
+};
+
+constexpr NamedKey kNamedKeys[] = {
+    {"Enter", {kEnter}},        {"Esc", {kEscape}},           {"Backspace", {kBackspace}},
+    {"Tab", {kTab}},            {"Space", {' '}},             {"Up", {scan::kUp, true}},
+    {"Down", {scan::kDown, true}}, {"Left", {scan::kLeft, true}}, {"Right", {scan::kRight, true}},
+    {"Home", {scan::kHome, true}}, {"End", {scan::kEnd, true}}, {"PgUp", {scan::kPageUp, true}},
+    {"PgDn", {scan::kPageDown, true}}, {"Ins", {scan::kInsert, true}}, {"Del", {scan::kDelete, true}},
+    {"F1", {59, true}},         {"F2", {60, true}},           {"F3", {61, true}},
+    {"F4", {62, true}},         {"F5", {63, true}},           {"F6", {64, true}},
+    {"F7", {65, true}},         {"F8", {66, true}},           {"F9", {67, true}},
+    {"F10", {68, true}},
+};
+
+}  // namespace
+
+std::optional<std::vector<ScriptKey>> ParseKeyScript(std::string_view script, std::string& error) {
+    std::vector<ScriptKey> keys;
+    std::size_t at = 0;
+    while (at < script.size()) {
+        const char c = script[at];
+        if (c == '\n' || c == '\r') {
+            ++at;
+            continue;
+        }
+        if (c == '{') {
+            const std::size_t close = script.find('}', at);
+            if (close == std::string_view::npos) {
+                error = "unclosed { at byte " + std::to_string(at);
+                return std::nullopt;
+            }
+            const std::string_view name = script.substr(at + 1, close - at - 1);
+            std::optional<ScriptKey> key;
+            for (const NamedKey& named : kNamedKeys)
+                if (named.name == name) key = named.key;
+            unsigned raw = 0;
+            if (!key && !name.empty()) {
+                auto [end, ec] = std::from_chars(name.data(), name.data() + name.size(), raw);
+                if (ec == std::errc() && end == name.data() + name.size() && raw <= 255)
+                    key = ScriptKey{static_cast<uint8_t>(raw)};
+            }
+            if (!key) {
+                error = "unknown key {" + std::string(name) + "}";
+                return std::nullopt;
+            }
+            keys.push_back(*key);
+            at = close + 1;
+            continue;
+        }
+        const auto decoded = DecodeUtf8(script.substr(at));
+        if (!decoded || decoded->value == 0xFFFD) {
+            error = "broken UTF-8 at byte " + std::to_string(at);
+            return std::nullopt;
+        }
+        const auto code = UnicodeToCp437(decoded->value);
+        if (!code) {
+            error = "no CP437 key for the character at byte " + std::to_string(at);
+            return std::nullopt;
+        }
+        keys.push_back(ScriptKey{*code});
+        at += decoded->length;
+    }
+    return keys;
+}
+
+namespace {
+
+class ScriptedBackend : public Backend {
+public:
+    explicit ScriptedBackend(ReplayOptions options)
+        : options_(std::move(options)), log_(options_.outDir + "/events.log") {
+        player_ = MakeReplayPlayer({[this](const std::string& line) { Log(line); }, [this] { return now_; },
+                                    options_.audioPath});
+    }
+
+    void PollInput(KeyQueue& keys) override {
+        if (options_.typeahead) {
+            QueueWhatFits(keys);
+            return;
+        }
+        if (++polls_ >= options_.pollRounds && keys.Empty()) Deliver(keys);
+    }
+
+    void WaitInput(KeyQueue& keys) override {
+        if (options_.typeahead) QueueWhatFits(keys);
+        if (!keys.Empty()) return;
+        if (!Deliver(keys)) {
+            WriteFrame("end");
+            Log("end-of-keys");
+            EndProgram(3);
+        }
+    }
+
+    void Sleep(uint16_t ms, KeyQueue& keys) override {
+        now_ += ms;
+        Log("delay " + std::to_string(ms));
+        if (options_.typeahead) QueueWhatFits(keys);
+    }
+
+    void BeforeKeyRead() override { WriteFrame("key"); }
+
+    void KeyRead(uint8_t code) override {
+        polls_ = 0;
+        Log("key " + std::to_string(code));
+    }
+
+    void TextChanged(const TextScreen&) override {
+        if (!graphics_) changed_ = true;
+    }
+
+    bool OpenGraphics(const GraphicsFrame& frame) override {
+        graphics_ = &frame;
+        changed_ = true;
+        return true;
+    }
+
+    void GraphicsChanged() override { changed_ = true; }
+
+    void BeforeClearDevice() override {
+        if (changed_) WriteFrame("clear");
+    }
+
+    void CloseGraphics() override {
+        graphics_ = nullptr;
+        changed_ = true;
+    }
+
+    MusicPlayer& Player() override { return *player_; }
+
+    void Finish(int exitCode) override {
+        if (changed_) WriteFrame("end");
+        Log("exit " + std::to_string(exitCode));
+        log_.flush();
+    }
+
+private:
+    void Log(const std::string& event) { log_ << now_ << ' ' << event << '\n'; }
+
+    bool Deliver(KeyQueue& keys) {
+        if (next_ == options_.keys.size()) return false;
+        const ScriptKey& key = options_.keys[next_];
+        if (key.extended ? keys.PushExtended(key.code) : keys.Push(key.code)) ++next_;
+        polls_ = 0;
+        return true;
+    }
+
+    void QueueWhatFits(KeyQueue& keys) {
+        while (next_ < options_.keys.size()) {
+            const ScriptKey& key = options_.keys[next_];
+            if (!(key.extended ? keys.PushExtended(key.code) : keys.Push(key.code))) break;
+            ++next_;
+        }
+    }
+
+    void WriteFrame(const char* why) {
+        char name[16];
+        std::snprintf(name, sizeof name, "%04d", ++frames_);
+        const std::string base = options_.outDir + "/" + name;
+        if (graphics_) {
+            pixels_.resize(kGraphicsWidth * kGraphicsHeight);
+            RenderGraphics(*graphics_, pixels_);
+            WritePng(base + ".png", kGraphicsWidth, kGraphicsHeight, pixels_);
+        } else {
+            const TextScreen& screen = Console();
+            std::ofstream text(base + ".txt");
+            std::ofstream attributes(base + ".attr");
+            for (int row = 0; row < kTextRows; ++row) {
+                std::string cells;
+                for (int column = 0; column < kTextColumns; ++column) {
+                    const Cell& cell = screen.at(column, row);
+                    cells.push_back(static_cast<char>(cell.ch));
+                    char hex[3];
+                    std::snprintf(hex, sizeof hex, "%02X", cell.attribute);
+                    attributes << hex;
+                }
+                text << Cp437ToUtf8(cells) << '\n';
+                attributes << '\n';
+            }
+            pixels_.resize(kTextPixelWidth * kTextPixelHeight);
+            RenderText(screen, true, pixels_);
+            WritePng(base + ".png", kTextPixelWidth, kTextPixelHeight, pixels_);
+        }
+        Log(std::string("frame ") + name + " " + why);
+        changed_ = false;
+    }
+
+    ReplayOptions options_;
+    std::ofstream log_;
+    std::unique_ptr<MusicPlayer> player_;
+    uint64_t now_ = 0;
+    std::size_t next_ = 0;
+    int polls_ = 0;
+    int frames_ = 0;
+    bool changed_ = true;
+    const GraphicsFrame* graphics_ = nullptr;
+    std::vector<uint32_t> pixels_;
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> MakeScriptedBackend(ReplayOptions options) {
+    return std::make_unique<ScriptedBackend>(std::move(options));
+}
+
+}  // namespace platform

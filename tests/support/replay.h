@@ -1,0 +1,70 @@
+// Running the real program headless from a test: zebdisk-replay in a scratch directory, with its
+// frames and events read back.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zebtest {
+
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<uint32_t> pixels;  // 0xFFRRGGBB
+    uint32_t At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+};
+Image ReadPng(const std::filesystem::path& path);
+
+// The 0xFFRRGGBB value of EGA colour number n.
+uint32_t EgaRgb(int colour);
+
+// A text-mode frame: 25 rows of 80 cells.
+struct TextFrame {
+    std::vector<std::u32string> rows;           // the characters as Unicode
+    std::vector<std::vector<uint8_t>> attributes;  // fg + 16*bg + 128*blink
+    std::string RowUtf8(int row) const;         // 0-based row
+    uint8_t Attribute(int column, int row) const { return attributes[row][column]; }
+};
+
+struct Event {
+    uint64_t ms;
+    std::string name;  // "key", "delay", "frame", "player", "exit", "end-of-keys"
+    std::string args;  // the rest of the line
+};
+
+struct ReplayOptions {
+    bool typeahead = false;
+    int pollRounds = 0;                 // 0: the replay's default
+    std::filesystem::path workDir;      // empty: the edition directory (with zeb1.mod)
+    std::vector<std::string> extraArgs;
+};
+
+struct Replay {
+    int exitStatus = -1;
+    std::filesystem::path out;
+    std::vector<Event> events;
+    std::string errorOutput;  // what the replay wrote to stderr
+
+    int FrameCount() const;
+    std::filesystem::path FramePath(int frame, std::string_view extension) const;
+    Image Png(int frame) const;
+    TextFrame Text(int frame) const;
+    bool IsText(int frame) const;
+    // Events with this name, in order.
+    std::vector<Event> Named(std::string_view name) const;
+    // The frame written at the n-th key read (1-based), 0 if none.
+    int FrameAtKeyRead(int n) const;
+};
+
+// Runs the program with this key script (the replay's syntax).
+Replay RunReplay(std::string_view keys, const ReplayOptions& options = {});
+
+// A fresh, empty scratch directory.
+std::filesystem::path ScratchDir(std::string_view prefix);
+
+std::filesystem::path EditionDir();
+
+}  // namespace zebtest
