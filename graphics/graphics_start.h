@@ -17,13 +17,38 @@ struct DriverData {
 };
 extern const DriverData kEgaVgaDriver;
 
+// FNV-1a over the driver's name and mode: a changed table fails registration.
+constexpr uint32_t DriverChecksum(const DriverData& driver) {
+    uint32_t h = 2166136261u;
+    auto mix = [&h](uint32_t byte) {
+        h ^= byte & 0xFFu;
+        h *= 16777619u;
+    };
+    for (char c : driver.name) mix(static_cast<uint8_t>(c));
+    for (uint16_t v : {driver.width, driver.height, driver.colours}) {
+        mix(v);
+        mix(v >> 8u);
+    }
+    return h;
+}
+
 constexpr int16_t grOk = 0;
+constexpr int16_t grNotDetected = -2;
+constexpr int16_t grFileNotFound = -3;
 constexpr int16_t grInvalidDriver = -4;
 constexpr int16_t grError = -11;
 constexpr int16_t grInvalidFont = -13;
 
 // Forgets registrations and the recorded result (tests).
 void ResetGraphicsStart();
+
+// The stroked font registered under this number (1-4), or null.
+const StrokeFontData* RegisteredFont(uint8_t number);
+
+// GraphicsStart with the given data in place of the built-in tables (tests inject bad data).
+void GraphicsStartWith(const StrokeFontData& gothic, const StrokeFontData& triplex,
+                       const StrokeFontData& sansSerif, const StrokeFontData& small,
+                       const DriverData& driver);
 
 }  // namespace graphics
 
