@@ -1,4 +1,59 @@
-// Placeholder until the menu lands.
+// The graphics part of the program: opening and title once, then the main menu and its keys
+// until "Q".
+#include "articles/articles.h"
 #include "menu/menu.h"
+#include "platform/keyboard.h"
 
-void MainMenuLoop() {}
+namespace menu {
+namespace {
+
+// Each article joins by putting its operation in place of the null; until then its letter
+// opens nothing. "Q" is not here: it opens nothing and ends the loop.
+constexpr MenuEntry kMainMenuDispatch[] = {
+    {'A', nullptr},  // AdventureArticle
+    {'B', nullptr},  // ActionSimulationArticle
+    {'J', nullptr},  // JumpRunArticle
+    {'T', nullptr},  // TopTipsArticle
+    {'P', nullptr},  // PdTipArticle
+    {'E', nullptr},  // ExtraMenuArticle
+    {'H', nullptr},  // NotesArticle
+    {'K', nullptr},  // MailboxContactsArticle
+    {'U', nullptr},  // PlayerTipsArticle
+    {'I', nullptr},  // NetInfoArticle
+};
+
+// Only "a"-"z" change; umlauts and every other code stay as they are.
+uint8_t UpperCase(uint8_t key) { return key >= 'a' && key <= 'z' ? key - 'a' + 'A' : key; }
+
+}  // namespace
+
+std::span<const MenuEntry> MainMenuDispatch() { return kMainMenuDispatch; }
+
+void RunMainMenuLoop(std::span<const MenuEntry> dispatch) {
+    bool redrawMenu = true;
+    OpeningScreen();
+    TitleScreen();
+    for (;;) {
+        if (redrawMenu) MainMenuScreen();
+        redrawMenu = true;
+        const uint8_t menuKey = UpperCase(WaitKey());
+        // An extended key arrives as 0 and then its scan code; both are looked up as they are.
+        const MenuEntry* match = nullptr;
+        for (const MenuEntry& entry : dispatch) {
+            if (entry.key == menuKey) {
+                match = &entry;
+                break;
+            }
+        }
+        if (match != nullptr && match->article != nullptr) {
+            match->article();
+        } else {
+            redrawMenu = false;
+        }
+        if (menuKey == 'Q') return;
+    }
+}
+
+}  // namespace menu
+
+void MainMenuLoop() { menu::RunMainMenuLoop(menu::MainMenuDispatch()); }

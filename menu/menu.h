@@ -1,7 +1,27 @@
 // The menu loop and the framing screens of graphics mode.
 #pragma once
 
+#include <cstdint>
+#include <span>
+
 void MainMenuLoop();
 void OpeningScreen();
 void TitleScreen();
 void MainMenuScreen();
+
+namespace menu {
+
+// One line of a dispatch table: an upper-case key and the article it opens. An entry whose
+// article is null opens nothing, like a key that is not in the table.
+struct MenuEntry {
+    uint8_t key;
+    void (*article)();
+};
+
+// The main menu's dispatch table, in the order the key is compared.
+std::span<const MenuEntry> MainMenuDispatch();
+
+// MainMenuLoop over a given table (tests pass their own articles).
+void RunMainMenuLoop(std::span<const MenuEntry> dispatch);
+
+}  // namespace menu
