@@ -159,7 +159,8 @@ void TitleScreen() {
     int16_t rightX = 1;
     int16_t rightColour = 14;
 
-    // Each step paints a 101-pixel dash on both edges; nothing is erased, so they pile up.
+    // Each step paints a 101-pixel dash on both edges and moves each pen on by 101 pixels, so
+    // both restart after step 7; nothing is erased, so the dashes pile up.
     while (step < 1500) {
         step = step + 1;
         leftColour = leftColour + 1;
@@ -168,12 +169,12 @@ void TitleScreen() {
         Line(leftX, 81, leftX - 50, 81);
         leftX = leftX - 50;
         Line(leftX, 82, leftX - 50, 82);
-        leftX = leftX - 1;
+        leftX = leftX - 50 - 1;  // one pixel past the second dash
         SetColor(rightColour);
         Line(rightX, 201, rightX + 50, 201);
         rightX = rightX + 50;
         Line(rightX, 202, rightX + 50, 202);
-        rightX = rightX + 1;
+        rightX = rightX + 50 + 1;  // one pixel past the second dash
         if (leftX <= 1) leftX = 639;
         if (rightX >= 639) rightX = 0;
         if (leftColour >= 14) leftColour = 7;
