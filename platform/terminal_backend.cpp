@@ -65,7 +65,9 @@ public:
         Pump(keys, std::nullopt);
     }
 
-    void Sleep(uint16_t ms, KeyQueue& keys) override { Pump(keys, Clock::now() + std::chrono::milliseconds(ms)); }
+    void Sleep(uint16_t ms, KeyQueue& keys) override {
+        Pump(keys, Clock::now() + std::chrono::milliseconds(ms));
+    }
 
     void TextChanged(const TextScreen& screen) override {
         screen_ = &screen;

@@ -13,7 +13,8 @@ constexpr int kAnsiColour[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 const std::array<std::string, 256>& Glyphs() {
     static const std::array<std::string, 256> glyphs = [] {
         std::array<std::string, 256> table;
-        for (int code = 0; code < 256; ++code) table[code] = Cp437ToUtf8(std::string(1, static_cast<char>(code)));
+        for (int code = 0; code < 256; ++code)
+            table[code] = Cp437ToUtf8(std::string(1, static_cast<char>(code)));
         return table;
     }();
     return glyphs;

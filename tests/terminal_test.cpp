@@ -46,6 +46,7 @@ struct KeyCase {
 };
 
 const std::vector<KeyCase>& KeyCases() {
+    // clang-format off
     static const std::vector<KeyCase> cases = {
         // Cursor and editing keys, VT220 and xterm forms.
         {"\x1b[A", {0, 72}},   {"\x1b[B", {0, 80}},   {"\x1b[D", {0, 75}},   {"\x1b[C", {0, 77}},
@@ -73,11 +74,13 @@ const std::vector<KeyCase>& KeyCases() {
         // Keys mixed in one read.
         {"a\x1b[Bb", {'a', 0, 80, 'b'}}, {"j\r\x1b[6~\x1bOP", {'j', 13, 0, 81, 0, 59}},
     };
+    // clang-format on
     return cases;
 }
 
 TEST(TerminalKeys, EscapeSequencesBecomeExtendedKeyPairs) {
-    for (const KeyCase& c : KeyCases()) EXPECT_EQ(DecodeAll({c.bytes}), c.codes) << testing::PrintToString(c.bytes);
+    for (const KeyCase& c : KeyCases())
+        EXPECT_EQ(DecodeAll({c.bytes}), c.codes) << testing::PrintToString(c.bytes);
 }
 
 TEST(TerminalKeys, AnySplitOfTheReadsGivesTheSameKeys) {
@@ -119,6 +122,7 @@ TEST(TerminalKeys, AnEndlessSequenceIsDroppedNotHoarded) {
 }
 
 TEST(TerminalKeys, Utf8BecomesCp437) {
+    // clang-format off
     const KeyCase cases[] = {
         {"ä", {0x84}}, {"ö", {0x94}}, {"ü", {0x81}}, {"Ä", {0x8E}}, {"Ö", {0x99}}, {"Ü", {0x9A}},
         {"ß", {0xE1}}, {"é", {0x82}}, {"§", {0x15}}, {"½", {0xAB}}, {"▒", {0xB1}}, {"µ", {0xE6}},
@@ -126,6 +130,7 @@ TEST(TerminalKeys, Utf8BecomesCp437) {
         // No key for what CP437 lacks, nor for broken bytes; the next key still comes.
         {"€x", {'x'}}, {"\xC3" "A", {'A'}}, {"\x80x", {'x'}}, {"\xC0\xAFx", {'x'}}, {"\xC3", {}},
     };
+    // clang-format on
     for (const KeyCase& c : cases) {
         EXPECT_EQ(DecodeAll({c.bytes}), c.codes) << testing::PrintToString(c.bytes);
         for (std::size_t at = 0; at <= c.bytes.size(); ++at)
@@ -354,13 +359,14 @@ void ExpectShows(const TerminalModel& terminal, const platform::TextScreen& scre
         for (int c = 0; c < columns; ++c) {
             const platform::Cell& cell = screen.at(c, r);
             const TerminalModel::Cell& shown = terminal.At(c, r);
-            const TerminalModel::Cell expected{platform::Cp437ToUnicode(cell.ch), kForegroundSgr[cell.attribute & 15],
-                                               kForegroundSgr[(cell.attribute >> 4) & 7] + 10,
-                                               (cell.attribute & 0x80) != 0};
+            const TerminalModel::Cell expected{
+                platform::Cp437ToUnicode(cell.ch), kForegroundSgr[cell.attribute & 15],
+                kForegroundSgr[(cell.attribute >> 4) & 7] + 10, (cell.attribute & 0x80) != 0};
             if (!(shown == expected)) {
                 ADD_FAILURE() << "cell " << c << "," << r << " code " << int(cell.ch) << " attribute "
-                              << int(cell.attribute) << ": shows U+" << std::hex << uint32_t(shown.ch) << std::dec
-                              << " fg " << shown.fg << " bg " << shown.bg << " blink " << shown.blink;
+                              << int(cell.attribute) << ": shows U+" << std::hex << uint32_t(shown.ch)
+                              << std::dec << " fg " << shown.fg << " bg " << shown.bg << " blink "
+                              << shown.blink;
                 return;
             }
         }
@@ -371,7 +377,8 @@ void ExpectShows(const TerminalModel& terminal, const platform::TextScreen& scre
 platform::TextScreen Everything() {
     platform::TextScreen screen;
     for (int i = 0; i < platform::kTextColumns * platform::kTextRows; ++i)
-        screen.cells[i] = platform::Cell{static_cast<uint8_t>(i % 256), static_cast<uint8_t>((i * 7 + i / 256) % 256)};
+        screen.cells[i] =
+            platform::Cell{static_cast<uint8_t>(i % 256), static_cast<uint8_t>((i * 7 + i / 256) % 256)};
     screen.cursorColumn = 56;
     screen.cursorRow = 15;
     return screen;
@@ -554,7 +561,8 @@ public:
 
     Ending End() {
         int status = 0;
-        EXPECT_TRUE(ReadUntil([&] { return waitpid(pid_, &status, WNOHANG) == pid_; })) << "the program did not end";
+        EXPECT_TRUE(ReadUntil([&] { return waitpid(pid_, &status, WNOHANG) == pid_; }))
+            << "the program did not end";
         ended_ = true;
         ReadAvailable();
         if (WIFSIGNALED(status)) return {true, WTERMSIG(status)};
@@ -687,7 +695,8 @@ TEST(TerminalProgram, OnPipesTheKeysComeFromThePipe) {
         close(in[1]);
         std::string output;
         char bytes[4096];
-        for (ssize_t n; (n = read(out[0], bytes, sizeof bytes)) > 0;) output.append(bytes, static_cast<std::size_t>(n));
+        for (ssize_t n; (n = read(out[0], bytes, sizeof bytes)) > 0;)
+            output.append(bytes, static_cast<std::size_t>(n));
         close(out[0]);
         const Ending ending = WaitFor(pid);
         EXPECT_FALSE(ending.signalled);
