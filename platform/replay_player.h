@@ -1,5 +1,12 @@
 // The replay's player: every call is logged as an event; with an audio target the music is
 // rendered in virtual time into a WAV file.
+//
+// The device list is fixed: entry 0 "WAV file" (the audio target) and "No sound". StartModule
+// really loads the module, so its status is the system player's (0 playing, 1 not a loadable
+// module, 2 no output, 3 already playing); without an audio target a started module plays into
+// nothing. The WAV (16-bit stereo at the mixing rate) holds the music from StartModule to
+// StopModule, volume changes included, mixed up to the virtual clock at every player call. No
+// WAV is written when no module started.
 #pragma once
 
 #include <cstdint>
