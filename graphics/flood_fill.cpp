@@ -1,6 +1,12 @@
-// FloodFill: the 4-connected region around the seed that the border colour encloses, found on
-// the picture as it is and only then painted, so a pattern's own pixels can never steer the
-// search. Span by span with an explicit queue: no recursion, however large the region.
+// FloodFill: the 4-connected region around the seed that the border colour encloses, decided on
+// the picture as it was before the fill, so that a pattern's own pixels (which may well be of the
+// border colour) can never steer the search. Span by span with an explicit queue: no recursion,
+// however large the region.
+//
+// Each span is painted as soon as it is claimed, while its row is still in the cache. That leaves
+// the region unchanged: the search reads a pixel's colour only where it is unclaimed, and the
+// painted pixels are all claimed; a scan along an unclaimed run stops at the original border pixel
+// that ends it, and border pixels are never painted.
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -34,6 +40,10 @@ static_assert(kWidth % 64 == 0);
 
 struct Span {
     int16_t y, left, right;  // inclusive
+    // The span it was found from, in row y + from (from 0: the seed's span). Below that span's
+    // columns the row it lies in needs no second look: those pixels are its own.
+    int16_t parentLeft, parentRight;
+    int8_t from;
 };
 
 // Kept between fills so that a fill allocates nothing once the largest region has been seen.
@@ -41,6 +51,7 @@ struct FillScratch {
     std::array<uint64_t, kWordsPerRow * kHeight> claimed{};  // pixels already in a found span
     std::vector<Span> spans;                                  // found spans: work queue and paint list
     std::array<uint8_t, 8 * kWidth> patternRows{};            // the pattern laid out across the screen
+    int preparedPattern = -1, preparedColour = -1;            // what patternRows holds
 };
 FillScratch scratch;
 
@@ -49,15 +60,24 @@ uint64_t* ClaimedRow(int y) { return &scratch.claimed[static_cast<std::size_t>(y
 
 bool IsClaimed(const uint64_t* bits, int x) { return (bits[x >> 6] >> (x & 63)) & 1u; }
 
-void SetClaimed(uint64_t* bits, int left, int right, bool on) {
-    for (int x = left; x <= right;) {
-        const int word = x >> 6;
-        const int last = std::min(right, word * 64 + 63);
-        const int count = last - x + 1;
-        const uint64_t mask = (count == 64 ? ~uint64_t{0} : ((uint64_t{1} << count) - 1)) << (x & 63);
-        bits[word] = on ? bits[word] | mask : bits[word] & ~mask;
-        x = last + 1;
+template <bool kOn>
+void Apply(uint64_t& word, uint64_t mask) {
+    word = kOn ? word | mask : word & ~mask;
+}
+
+template <bool kOn>
+void SetClaimed(uint64_t* bits, int left, int right) {
+    const int first = left >> 6;
+    const int last = right >> 6;
+    const uint64_t head = ~uint64_t{0} << (left & 63);
+    const uint64_t tail = ~uint64_t{0} >> (63 - (right & 63));
+    if (first == last) {
+        Apply<kOn>(bits[first], head & tail);
+        return;
     }
+    Apply<kOn>(bits[first], head);
+    for (int w = first + 1; w < last; ++w) bits[w] = kOn ? ~uint64_t{0} : 0;
+    Apply<kOn>(bits[last], tail);
 }
 
 int NextUnclaimed(const uint64_t* bits, int x, int end) {
@@ -80,19 +100,57 @@ int RunRight(const uint8_t* row, int x, uint8_t border) {
     return hit ? static_cast<int>(static_cast<const uint8_t*>(hit) - row) - 1 : kWidth - 1;
 }
 int RunLeft(const uint8_t* row, int x, uint8_t border) {
-    const void* hit = memrchr(row, border, static_cast<std::size_t>(x));
+    if (x == 0 || row[x - 1] == border) return x;  // the usual case: the run starts here
+    const void* hit = memrchr(row, border, static_cast<std::size_t>(x - 1));
     return hit ? static_cast<int>(static_cast<const uint8_t*>(hit) - row) + 1 : 0;
 }
 
-void Claim(int y, int left, int right) {
-    SetClaimed(ClaimedRow(y), left, right, true);
-    scratch.spans.push_back({static_cast<int16_t>(y), static_cast<int16_t>(left), static_cast<int16_t>(right)});
+// Lays the pattern out along whole screen rows once per pattern and colour, so that painting a
+// span is one copy from the row of its y.
+void PreparePatternRows(uint8_t pattern, uint8_t colour) {
+    if (scratch.preparedPattern == pattern && scratch.preparedColour == colour) return;
+    for (int r = 0; r < 8; ++r) {
+        uint8_t* row = &scratch.patternRows[static_cast<std::size_t>(r) * kWidth];
+        for (int x = 0; x < 8; ++x) row[x] = ((kFillPatterns[pattern][r] >> (7 - x)) & 1u) ? colour : 0;
+        for (int x = 8; x < kWidth; x += 8) std::memcpy(row + x, row, 8);
+    }
+    scratch.preparedPattern = pattern;
+    scratch.preparedColour = colour;
+}
+
+struct Paint {
+    bool uniform;
+    uint8_t colour;
+};
+Paint paint;
+
+void PaintSpan(int y, int left, int right) {
+    uint8_t* target = &canvas.frame.pixels[static_cast<std::size_t>(y) * kWidth + left];
+    const auto length = static_cast<std::size_t>(right - left + 1);
+    if (paint.uniform)
+        std::memset(target, paint.colour, length);
+    else
+        std::memcpy(target, &scratch.patternRows[static_cast<std::size_t>(y & 7) * kWidth + left], length);
+}
+
+// The span a run is found from. Passed as plain integers: spans are read back right after they
+// are stored, and copying them as whole structs makes the loads wait for the stores.
+struct Parent {
+    int y, left, right;
+};
+
+void Claim(int y, int left, int right, const Parent& parent) {
+    SetClaimed<true>(ClaimedRow(y), left, right);
+    PaintSpan(y, left, right);
+    scratch.spans.push_back({static_cast<int16_t>(y), static_cast<int16_t>(left), static_cast<int16_t>(right),
+                             static_cast<int16_t>(parent.left), static_cast<int16_t>(parent.right),
+                             static_cast<int8_t>(parent.y - y)});
 }
 
 // Claims every unclaimed run of row y that touches columns left..right. A run that starts at
 // `left` may reach further left; any later run starts right after a border pixel.
-void ClaimRunsAlong(int y, int left, int right, uint8_t border) {
-    if (y < 0 || y >= kHeight) return;
+void ClaimRunsAlong(int y, int left, int right, uint8_t border, int parentY, int parentLeft, int parentRight) {
+    if (y < 0 || y >= kHeight || left > right) return;
     const uint8_t* row = RowOf(y);
     const uint64_t* bits = ClaimedRow(y);
     for (int x = left; x <= right;) {
@@ -103,7 +161,7 @@ void ClaimRunsAlong(int y, int left, int right, uint8_t border) {
         } else {
             const int runLeft = x == left ? RunLeft(row, x, border) : x;
             const int runRight = RunRight(row, x, border);
-            Claim(y, runLeft, runRight);
+            Claim(y, runLeft, runRight, Parent{parentY, parentLeft, parentRight});
             x = runRight + 1;
         }
     }
@@ -112,32 +170,28 @@ void ClaimRunsAlong(int y, int left, int right, uint8_t border) {
 void FindRegion(int x, int y, uint8_t border) {
     scratch.spans.clear();
     const uint8_t* row = RowOf(y);
-    Claim(y, RunLeft(row, x, border), RunRight(row, x, border));
+    Claim(y, RunLeft(row, x, border), RunRight(row, x, border), Parent{y, 0, -1});
     for (std::size_t next = 0; next < scratch.spans.size(); ++next) {
-        const Span span = scratch.spans[next];
-        ClaimRunsAlong(span.y - 1, span.left, span.right, border);
-        ClaimRunsAlong(span.y + 1, span.left, span.right, border);
+        const Span& found = scratch.spans[next];
+        const int sy = found.y, left = found.left, right = found.right;
+        const int from = found.from, parentLeft = found.parentLeft, parentRight = found.parentRight;
+        for (int side : {-1, 1}) {
+            if (from != side) {
+                ClaimRunsAlong(sy + side, left, right, border, sy, left, right);
+                continue;
+            }
+            // Towards the parent only what reaches past it can be new.
+            ClaimRunsAlong(sy + side, left, std::min(right, parentLeft - 1), border, sy, left, right);
+            ClaimRunsAlong(sy + side, std::max(left, parentRight + 1), right, border, sy, left, right);
+        }
     }
 }
 
-void PaintRegion(uint8_t pattern, uint8_t colour) {
-    const auto& rows = kFillPatterns[pattern];
-    const bool uniform = pattern <= 1;
-    const uint8_t uniformColour = pattern == 0 ? 0 : colour;
-    if (!uniform) {
-        for (int r = 0; r < 8; ++r)
-            for (int x = 0; x < kWidth; ++x)
-                scratch.patternRows[r * kWidth + x] = ((rows[r] >> (7 - (x & 7))) & 1u) ? colour : 0;
-    }
-    for (const Span& span : scratch.spans) {
-        uint8_t* target = &canvas.frame.pixels[static_cast<std::size_t>(span.y) * kWidth + span.left];
-        const auto length = static_cast<std::size_t>(span.right - span.left + 1);
-        if (uniform)
-            std::memset(target, uniformColour, length);
-        else
-            std::memcpy(target, &scratch.patternRows[(span.y & 7) * kWidth + span.left], length);
-        SetClaimed(ClaimedRow(span.y), span.left, span.right, false);
-    }
+void FillRegion(int x, int y, uint8_t border, uint8_t pattern, uint8_t colour) {
+    paint = {pattern <= 1, pattern == 0 ? uint8_t{0} : colour};
+    if (!paint.uniform) PreparePatternRows(pattern, colour);
+    FindRegion(x, y, border);
+    for (const Span& span : scratch.spans) SetClaimed<false>(ClaimedRow(span.y), span.left, span.right);
 }
 
 }  // namespace
@@ -148,7 +202,6 @@ void FloodFill(int16_t x, int16_t y, uint16_t border) {
     RequireOpen();
     const uint8_t borderColour = ColourNumber(border);
     if (!OnScreen(x, y) || RowOf(y)[x] == borderColour) return;
-    FindRegion(x, y, borderColour);
-    PaintRegion(canvas.state.fillPattern, canvas.state.fillColor);
+    FillRegion(x, y, borderColour, canvas.state.fillPattern, canvas.state.fillColor);
     platform::GraphicsChanged();
 }
