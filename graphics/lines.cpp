@@ -143,9 +143,17 @@ struct ArcPoint {
     int x, y;
 };
 
+// The nearest whole offset from the centre, a tie going towards the centre (with room for the
+// sine's rounding error: cos 60 degrees is not quite one half). The screens' outlines rely on it
+// where an arc ends half a pixel from the arc it meets.
+int NearestTowardsCentre(double offset) {
+    const double magnitude = std::floor(std::fabs(offset) + 0.5 - 1e-9);
+    return static_cast<int>(offset < 0 ? -magnitude : magnitude);
+}
+
 ArcPoint PointAt(int cx, int cy, double xr, double yr, double degrees) {
     const double t = degrees * kRadiansPerDegree;
-    return {static_cast<int>(std::lround(cx + xr * std::cos(t))), static_cast<int>(std::lround(cy - yr * std::sin(t)))};
+    return {cx + NearestTowardsCentre(xr * std::cos(t)), cy - NearestTowardsCentre(yr * std::sin(t))};
 }
 
 void ThinArc(int cx, int cy, int start, int sweep, int xr, int yr, uint8_t colour) {
@@ -160,7 +168,7 @@ void ThinArc(int cx, int cy, int start, int sweep, int xr, int yr, uint8_t colou
     double s = std::sin(start * kRadiansPerDegree);
     PixelChain chain(colour);
     for (int i = 0; i < steps; ++i) {
-        chain.Add(static_cast<int>(std::lround(cx + xr * c)), static_cast<int>(std::lround(cy - yr * s)));
+        chain.Add(cx + NearestTowardsCentre(xr * c), cy - NearestTowardsCentre(yr * s));
         const double nc = c * stepCos - s * stepSin;
         s = s * stepCos + c * stepSin;
         c = nc;

@@ -427,9 +427,11 @@ TEST_F(CanvasTest, LineStyleOutOfRangeIsIgnoredAsAWhole) {
 
 // ---- Arcs ----
 
+// The end point of an arc: the nearest pixel, half-way cases towards the centre.
 Point ArcEnd(int cx, int cy, int xr, int yr, double degrees) {
     const double t = degrees * std::acos(-1.0) / 180.0;
-    return {static_cast<int>(std::lround(cx + xr * std::cos(t))), static_cast<int>(std::lround(cy - yr * std::sin(t)))};
+    auto nearest = [](double v) { return static_cast<int>(std::copysign(std::floor(std::fabs(v) + 0.5 - 1e-9), v)); };
+    return {cx + nearest(xr * std::cos(t)), cy - nearest(yr * std::sin(t))};
 }
 
 struct ArcCase {
@@ -548,6 +550,28 @@ TEST_F(CanvasTest, WarningSignOutlineOfArcsAndLinesHoldsItsFill) {
     EXPECT_EQ(PixelAt(500, 405), 8) << "and the lower right one";
     EXPECT_EQ(PixelAt(5, 5), 0) << "outside the outer triangle";
     EXPECT_EQ(PixelAt(320, 300), 0) << "inside the inner triangle";
+}
+
+TEST_F(CanvasTest, OpeningScreenDomeIsClosedByItsArcsAndTheHallTop) {
+    // Two of the dome's arcs meet where one ends exactly half a pixel out: 359 + 35 cos 60 = 376.5.
+    // Taken towards the centre it touches the next arc at (375, 81); rounded outwards it leaves a gap.
+    Rectangle(160, 110, 480, 140);
+    Line(160, 110, 185, 100);
+    Line(185, 100, 250, 100);
+    Line(480, 110, 455, 100);
+    Line(455, 100, 400, 100);
+    Ellipse(220, 80, 270, 340, 40, 30);
+    Ellipse(430, 81, 200, 256, 40, 30);
+    Ellipse(291, 98, 120, 161, 35, 20);
+    Ellipse(359, 98, 8, 60, 35, 20);
+    Ellipse(324, 90, 13, 167, 52, 40);
+    EXPECT_EQ(PixelAt(376, 81), 15);
+    SetFillStyle(1, 7);
+    FloodFill(324, 106, 15);
+    EXPECT_EQ(PixelAt(324, 106), 7);
+    EXPECT_EQ(PixelAt(324, 60), 7) << "under the top of the dome";
+    EXPECT_EQ(PixelAt(600, 5), 0) << "the sky";
+    EXPECT_EQ(PixelAt(324, 120), 0) << "the hall below the edge";
 }
 
 // ---- Flood fill ----
