@@ -122,8 +122,9 @@ void DrawGrid(const Specimen& s, int first) {
     constexpr int kLeft = 40, kCellWidth = 37, kRowHeight = 57, kTop = 16;
     const int height = s.font.top - s.font.descender;
     ClearDevice();
-    Label(4, 2, std::string(s.title) + ", codes " + std::to_string(first) + "-" + std::to_string(first + 127) +
-                    " at size 4");
+    Label(4, 2,
+          std::string(s.title) + ", codes " + std::to_string(first) + "-" + std::to_string(first + 127) +
+              " at size 4");
     for (int row = 0; row < 8; ++row) {
         const int y = kTop + row * kRowHeight;
         Label(4, y + height - 8, std::to_string(first + row * 16));
@@ -133,8 +134,8 @@ void DrawGrid(const Specimen& s, int first) {
             const int index = code - s.font.firstCode;
             if (index < 0 || index >= static_cast<int>(s.font.glyphs.size())) continue;
             SetColor(1);
-            Line(static_cast<int16_t>(x - 2), static_cast<int16_t>(y + height), static_cast<int16_t>(x + kCellWidth - 6),
-                 static_cast<int16_t>(y + height));
+            Line(static_cast<int16_t>(x - 2), static_cast<int16_t>(y + height),
+                 static_cast<int16_t>(x + kCellWidth - 6), static_cast<int16_t>(y + height));
             SetColor(4);
             const int advance = s.font.glyphs[index].advance;
             Line(static_cast<int16_t>(x), static_cast<int16_t>(y + height - s.font.descender + 2),
@@ -142,7 +143,8 @@ void DrawGrid(const Specimen& s, int first) {
             SetTextStyle(s.number, 0, 4);
             SetColor(15);
             const uint8_t byte = static_cast<uint8_t>(code);
-            OutTextCp437(static_cast<int16_t>(x), static_cast<int16_t>(y), std::span<const uint8_t>(&byte, 1));
+            OutTextCp437(static_cast<int16_t>(x), static_cast<int16_t>(y),
+                         std::span<const uint8_t>(&byte, 1));
         }
     }
 }
@@ -162,7 +164,8 @@ void DrawLines(const Specimen& s, Sheet& sheet) {
         SetUserCharSize(line.multX, line.divX, line.multY, line.divY);
         const int width = TextWidth(line.text);
         char label[64];
-        std::snprintf(label, sizeof label, "%u/%u x %u/%u, %d px", line.multX, line.divX, line.multY, line.divY, width);
+        std::snprintf(label, sizeof label, "%u/%u x %u/%u, %d px", line.multX, line.divX, line.multY,
+                      line.divY, width);
         Label(4, y, label);
         SetTextStyle(s.number, 0, 0);
         SetColor(14);

@@ -4,18 +4,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "graphics/canvas.h"
+#include "graphics/font_specimen.h"
 #include "graphics/graphics_start.h"
 #include "graphics/stroke_font.h"
 #include "platform/backend.h"
 #include "platform/console.h"
 #include "platform/cp437.h"
-#include "platform/program_end.h"
+#include "tests/support/replay.h"
 
 namespace {
 
@@ -35,20 +37,25 @@ const FontRef kFonts[] = {
     {"Gothic", graphics::kGothicFont, 4},
 };
 
-const StrokeGlyph& GlyphOf(const StrokeFontData& font, uint8_t code) { return font.glyphs[code - font.firstCode]; }
+const StrokeGlyph& GlyphOf(const StrokeFontData& font, uint8_t code) {
+    return font.glyphs[code - font.firstCode];
+}
 
 std::span<const StrokePoint> PointsOf(const StrokeFontData& font, uint8_t code) {
     const StrokeGlyph& g = GlyphOf(font, code);
     return font.points.subspan(g.firstPoint, g.pointCount);
 }
 
-uint8_t Code(char32_t c) { return *platform::UnicodeToCp437(c); }
+uint8_t Code(char32_t c) {
+    return *platform::UnicodeToCp437(c);
+}
 
 // Pen travel of a UTF-8 text at a scale, as the drawing rule moves the pen: the sum of the
 // truncated scaled advances.
 int PenTravel(const StrokeFontData& font, std::string_view text, int multX, int divX) {
     int width = 0;
-    for (char c : platform::Utf8ToCp437(text)) width += GlyphOf(font, static_cast<uint8_t>(c)).advance * multX / divX;
+    for (char c : platform::Utf8ToCp437(text))
+        width += GlyphOf(font, static_cast<uint8_t>(c)).advance * multX / divX;
     return width;
 }
 
@@ -57,8 +64,8 @@ class StrokeFontsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Forget();
-        for (const StrokeFontData* font :
-             {&graphics::kGothicFont, &graphics::kTriplexFont, &graphics::kSansSerifFont, &graphics::kSmallFont})
+        for (const StrokeFontData* font : {&graphics::kGothicFont, &graphics::kTriplexFont,
+                                           &graphics::kSansSerifFont, &graphics::kSmallFont})
             ASSERT_GT(RegisterBGIfont(*font), 0);
         graphics::OpenCanvas();
     }
@@ -219,22 +226,24 @@ TEST_F(StrokeFontsTest, UmlautsAdvanceLikeTheirLettersAndKeepTheirDotsApart) {
         uint16_t mx, dx, my, dy;
     };
     const Scale scales[] = {
-        {1, 1, 1, 1, 1}, {1, 4, 7, 3, 5}, {1, 3, 4, 3, 4}, {1, 5, 6, 2, 2}, {1, 8, 8, 4, 3}, {1, 8, 17, 1, 2}, {1, 5, 9, 1, 2},
-        {2, 9, 7, 5, 4}, {2, 25, 17, 7, 4}, {2, 16, 13, 3, 3}, {2, 8, 8, 4, 3}, {2, 5, 5, 6, 4},
-        {3, 1, 1, 1, 1}, {3, 2, 3, 2, 3}, {3, 3, 5, 3, 5}, {3, 5, 8, 2, 3}, {3, 4, 8, 1, 2},
-        {4, 1, 1, 1, 1}, {4, 5, 3, 5, 3}, {4, 6, 6, 3, 4}, {4, 6, 6, 7, 4}, {4, 5, 10, 2, 3},
+        {1, 1, 1, 1, 1},  {1, 4, 7, 3, 5},  {1, 3, 4, 3, 4}, {1, 5, 6, 2, 2},   {1, 8, 8, 4, 3},
+        {1, 8, 17, 1, 2}, {1, 5, 9, 1, 2},  {2, 9, 7, 5, 4}, {2, 25, 17, 7, 4}, {2, 16, 13, 3, 3},
+        {2, 8, 8, 4, 3},  {2, 5, 5, 6, 4},  {3, 1, 1, 1, 1}, {3, 2, 3, 2, 3},   {3, 3, 5, 3, 5},
+        {3, 5, 8, 2, 3},  {3, 4, 8, 1, 2},  {4, 1, 1, 1, 1}, {4, 5, 3, 5, 3},   {4, 6, 6, 3, 4},
+        {4, 6, 6, 7, 4},  {4, 5, 10, 2, 3},
     };
     for (const FontRef& f : kFonts) {
         SCOPED_TRACE(f.label);
         for (auto [umlaut, letter] : umlauts) {
             const uint8_t code = Code(umlaut);
-            EXPECT_EQ(GlyphOf(f.data, code).advance, GlyphOf(f.data, static_cast<uint8_t>(letter)).advance) << letter;
+            EXPECT_EQ(GlyphOf(f.data, code).advance, GlyphOf(f.data, static_cast<uint8_t>(letter)).advance)
+                << letter;
             EXPECT_GT(GlyphOf(f.data, code).pointCount, 0) << letter;
         }
     }
     for (const Scale& s : scales) {
-        SCOPED_TRACE(testing::Message() << "font " << int{s.font} << " at " << s.mx << "/" << s.dx << " x " << s.my
-                                        << "/" << s.dy);
+        SCOPED_TRACE(testing::Message() << "font " << int{s.font} << " at " << s.mx << "/" << s.dx << " x "
+                                        << s.my << "/" << s.dy);
         for (auto [umlaut, letter] : umlauts) {
             const std::string text = platform::Cp437ToUtf8(std::string(1, static_cast<char>(Code(umlaut))));
             const Ink ink = Draw(s.font, 100, 100, text, s.mx, s.dx, s.my, s.dy);
@@ -258,6 +267,27 @@ TEST_F(StrokeFontsTest, ADamagedTableIsRefusedAsAnInvalidFontFile) {
         EXPECT_EQ(GraphErrorMsg(GraphResult()), "Invalid font file ()");
         EXPECT_EQ(graphics::RegisteredFont(f.number), nullptr);
         EXPECT_EQ(RegisterBGIfont(f.data), f.number);
+    }
+}
+
+TEST_F(StrokeFontsTest, SpecimenSheetsShowEveryFont) {
+    const std::filesystem::path dir = zebtest::ScratchDir("specimens");
+    ASSERT_TRUE(graphics::WriteFontSpecimens(dir.string()));
+    for (const char* name : {"triplex", "small", "sans_serif", "gothic"}) {
+        SCOPED_TRACE(name);
+        const zebtest::Image sheet = zebtest::ReadPng(dir / (std::string(name) + ".png"));
+        EXPECT_EQ(sheet.width, 640);
+        EXPECT_GE(sheet.height, 3 * 480) << "two grids and the text lines";
+        EXPECT_EQ(sheet.height % 480, 0);
+        // White glyphs in the first grid, yellow text in the lines.
+        bool white = false, yellow = false;
+        for (int y = 0; y < sheet.height; ++y)
+            for (int x = 0; x < sheet.width; ++x) {
+                white = white || (y < 480 && sheet.At(x, y) == zebtest::EgaRgb(15));
+                yellow = yellow || (y >= 960 && sheet.At(x, y) == zebtest::EgaRgb(14));
+            }
+        EXPECT_TRUE(white);
+        EXPECT_TRUE(yellow);
     }
 }
 

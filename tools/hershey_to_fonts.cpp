@@ -33,7 +33,9 @@ namespace {
     std::exit(1);
 }
 
-int Round(double v) { return v < 0 ? -static_cast<int>(std::floor(-v + 0.5)) : static_cast<int>(std::floor(v + 0.5)); }
+int Round(double v) {
+    return v < 0 ? -static_cast<int>(std::floor(-v + 0.5)) : static_cast<int>(std::floor(v + 0.5));
+}
 
 uint8_t CodeOf(char32_t c) {
     std::optional<uint8_t> code = platform::UnicodeToCp437(c);
@@ -94,7 +96,9 @@ Glyph Thickened(const Glyph& g, int copies) {
     return out;
 }
 
-Glyph Path(std::string_view path, int advance = 0) { return ParseStrokes(path, advance); }
+Glyph Path(std::string_view path, int advance = 0) {
+    return ParseStrokes(path, advance);
+}
 
 // Points around an ellipse arc, counter-clockwise from `from` to `to` degrees.
 Stroke Arc(double cx, double cy, double rx, double ry, double from = 0, double to = 360, int steps = 24) {
@@ -162,7 +166,9 @@ Glyph Narrowed(Glyph g, int limit) {
 Glyph FittedInto(Glyph g, int y0, int y1, int advance) {
     Box b = Bounds(g);
     double k = static_cast<double>(y1 - y0) / std::max(1, b.maxY - b.minY);
-    g = Mapped(std::move(g), [&](Pt p) { return Pt{Round((p.x - b.minX) * k), y0 + Round((p.y - b.minY) * k)}; });
+    g = Mapped(std::move(g), [&](Pt p) {
+        return Pt{Round((p.x - b.minX) * k), y0 + Round((p.y - b.minY) * k)};
+    });
     return Recentred(std::move(g), advance);
 }
 
@@ -218,7 +224,9 @@ HersheySet ReadHershey(const std::string& dir, const std::string& name) {
     return set;
 }
 
-const Glyph& Of(const HersheySet& set, char c) { return set[static_cast<unsigned char>(c) - 32]; }
+const Glyph& Of(const HersheySet& set, char c) {
+    return set[static_cast<unsigned char>(c) - 32];
+}
 
 // ---------------------------------------------------------------------------------------------
 // A font under construction
@@ -242,14 +250,14 @@ struct Font {
 
 // How a font places accents: heights in font units and its own pen.
 struct AccentStyle {
-    int xHeight;          // lowercase letters without ascenders reach this high
-    int capHeight;        // capitals
-    int capBody;          // a capital under an accent is pressed to this height to keep T
-    int lowerBase;        // bottom of an accent over a lowercase letter
-    int capBase;          // bottom of an accent over a pressed capital
-    int dotSpacing;       // dieresis dots this far either side of the centre
-    int weight;           // copies of each accent stroke, one unit apart
-    Glyph dot;            // the dot of the font's i, its centre at (0, 0) and its bottom at 0
+    int xHeight;     // lowercase letters without ascenders reach this high
+    int capHeight;   // capitals
+    int capBody;     // a capital under an accent is pressed to this height to keep T
+    int lowerBase;   // bottom of an accent over a lowercase letter
+    int capBase;     // bottom of an accent over a pressed capital
+    int dotSpacing;  // dieresis dots this far either side of the centre
+    int weight;      // copies of each accent stroke, one unit apart
+    Glyph dot;       // the dot of the font's i, its centre at (0, 0) and its bottom at 0
     std::string_view acute, grave, circumflex, ring, tilde, cedilla;  // about (0, 0)
 };
 
@@ -289,16 +297,27 @@ Glyph Accented(const Glyph& base, Accent accent, bool capital, const AccentStyle
     }
     Glyph mark;
     switch (accent) {
-        case Accent::Acute: mark = Thickened(Path(s.acute), s.weight); break;
-        case Accent::Grave: mark = Thickened(Path(s.grave), s.weight); break;
-        case Accent::Circumflex: mark = Thickened(Path(s.circumflex), s.weight); break;
-        case Accent::Ring: mark = Path(s.ring); break;
-        case Accent::Tilde: mark = Thickened(Path(s.tilde), s.weight); break;
+        case Accent::Acute:
+            mark = Thickened(Path(s.acute), s.weight);
+            break;
+        case Accent::Grave:
+            mark = Thickened(Path(s.grave), s.weight);
+            break;
+        case Accent::Circumflex:
+            mark = Thickened(Path(s.circumflex), s.weight);
+            break;
+        case Accent::Ring:
+            mark = Path(s.ring);
+            break;
+        case Accent::Tilde:
+            mark = Thickened(Path(s.tilde), s.weight);
+            break;
         case Accent::Dieresis:
             mark = Moved(s.dot, -s.dotSpacing, 0);
             Append(mark, Moved(s.dot, s.dotSpacing, 0));
             break;
-        case Accent::Cedilla: break;
+        case Accent::Cedilla:
+            break;
     }
     // Thickened marks grow to the right; keep them centred.
     int shift = accent == Accent::Dieresis || accent == Accent::Ring ? 0 : (s.weight - 1) / 2;
@@ -313,16 +332,16 @@ struct Composite {
 };
 
 constexpr Composite kComposites[] = {
-    {U'Ç', 'C', Accent::Cedilla},    {U'ü', 'u', Accent::Dieresis},   {U'é', 'e', Accent::Acute},
-    {U'â', 'a', Accent::Circumflex}, {U'ä', 'a', Accent::Dieresis},   {U'à', 'a', Accent::Grave},
-    {U'å', 'a', Accent::Ring},       {U'ç', 'c', Accent::Cedilla},    {U'ê', 'e', Accent::Circumflex},
-    {U'ë', 'e', Accent::Dieresis},   {U'è', 'e', Accent::Grave},      {U'ï', 'i', Accent::Dieresis},
-    {U'î', 'i', Accent::Circumflex}, {U'ì', 'i', Accent::Grave},      {U'Ä', 'A', Accent::Dieresis},
-    {U'Å', 'A', Accent::Ring},       {U'É', 'E', Accent::Acute},      {U'ô', 'o', Accent::Circumflex},
-    {U'ö', 'o', Accent::Dieresis},   {U'ò', 'o', Accent::Grave},      {U'û', 'u', Accent::Circumflex},
-    {U'ù', 'u', Accent::Grave},      {U'ÿ', 'y', Accent::Dieresis},   {U'Ö', 'O', Accent::Dieresis},
-    {U'Ü', 'U', Accent::Dieresis},   {U'á', 'a', Accent::Acute},      {U'í', 'i', Accent::Acute},
-    {U'ó', 'o', Accent::Acute},      {U'ú', 'u', Accent::Acute},      {U'ñ', 'n', Accent::Tilde},
+    {U'Ç', 'C', Accent::Cedilla},    {U'ü', 'u', Accent::Dieresis}, {U'é', 'e', Accent::Acute},
+    {U'â', 'a', Accent::Circumflex}, {U'ä', 'a', Accent::Dieresis}, {U'à', 'a', Accent::Grave},
+    {U'å', 'a', Accent::Ring},       {U'ç', 'c', Accent::Cedilla},  {U'ê', 'e', Accent::Circumflex},
+    {U'ë', 'e', Accent::Dieresis},   {U'è', 'e', Accent::Grave},    {U'ï', 'i', Accent::Dieresis},
+    {U'î', 'i', Accent::Circumflex}, {U'ì', 'i', Accent::Grave},    {U'Ä', 'A', Accent::Dieresis},
+    {U'Å', 'A', Accent::Ring},       {U'É', 'E', Accent::Acute},    {U'ô', 'o', Accent::Circumflex},
+    {U'ö', 'o', Accent::Dieresis},   {U'ò', 'o', Accent::Grave},    {U'û', 'u', Accent::Circumflex},
+    {U'ù', 'u', Accent::Grave},      {U'ÿ', 'y', Accent::Dieresis}, {U'Ö', 'O', Accent::Dieresis},
+    {U'Ü', 'U', Accent::Dieresis},   {U'á', 'a', Accent::Acute},    {U'í', 'i', Accent::Acute},
+    {U'ó', 'o', Accent::Acute},      {U'ú', 'u', Accent::Acute},    {U'ñ', 'n', Accent::Tilde},
     {U'Ñ', 'N', Accent::Tilde},
 };
 
@@ -495,9 +514,10 @@ void AddDerivedSigns(Font& f, int xHeight, bool small) {
         Box b = Bounds(dot);
         f.Set(U'∙', Moved(dot, 0, xHeight / 2 - (b.maxY + b.minY) / 2));
         int cx = b.CentreX(), cy = xHeight / 2;
-        Glyph small_dot = Path(std::to_string(cx) + "," + std::to_string(cy) + " " + std::to_string(cx + 1) + "," +
-                               std::to_string(cy) + "; " + std::to_string(cx) + "," + std::to_string(cy + 1) + " " +
-                               std::to_string(cx + 1) + "," + std::to_string(cy + 1));
+        Glyph small_dot =
+            Path(std::to_string(cx) + "," + std::to_string(cy) + " " + std::to_string(cx + 1) + "," +
+                 std::to_string(cy) + "; " + std::to_string(cx) + "," + std::to_string(cy + 1) + " " +
+                 std::to_string(cx + 1) + "," + std::to_string(cy + 1));
         small_dot.advance = dot.advance;
         f.Set(U'·', small_dot);
     }
@@ -538,7 +558,7 @@ struct HersheyPlan {
     int capBody, capBase;
     std::string_view sharpS;  // ß, our own strokes (none: the blackletter long s and z)
     int sharpSAdvance;
-    std::string_view caret;   // our own ^ where the Hershey set has an arrow there
+    std::string_view caret;  // our own ^ where the Hershey set has an arrow there
 };
 
 constexpr std::pair<char32_t, char> kGreekLetters[] = {
@@ -546,8 +566,8 @@ constexpr std::pair<char32_t, char> kGreekLetters[] = {
     {U'Φ', 'U'}, {U'Θ', 'H'}, {U'Ω', 'X'}, {U'δ', 'd'}, {U'φ', 'u'}, {U'ε', 'e'},
 };
 constexpr std::pair<char32_t, char> kMathSigns[] = {
-    {U'∞', '_'}, {U'∩', 'g'}, {U'≡', '@'}, {U'±', '!'}, {U'≥', '\''}, {U'≤', '&'}, {U'÷', 'x'}, {U'°', '`'},
-    {U'√', 'b'},
+    {U'∞', '_'}, {U'∩', 'g'}, {U'≡', '@'}, {U'±', '!'}, {U'≥', '\''},
+    {U'≤', '&'}, {U'÷', 'x'}, {U'°', '`'}, {U'√', 'b'},
 };
 
 double TrimFor(const Trims& t, char c) {
@@ -621,7 +641,8 @@ Font BuildHersheyFont(const HersheyPlan& plan, const std::string& dir) {
             return std::all_of(s.begin(), s.end(), [&](Pt p) { return p.y == xHeight; });
         });
         Box lb = Bounds(longS);
-        Append(longS, Moved(Thickened(Path("11,19 15,17 11,12 15,10 16,7 15,3 13,1 10,0 8,1"), 2), lb.minX, 0));
+        Append(longS,
+               Moved(Thickened(Path("11,19 15,17 11,12 15,10 16,7 15,3 13,1 10,0 8,1"), 2), lb.minX, 0));
         longS.advance = lb.minX + 19;
         f.Set(U'ß', longS);
     }
@@ -629,7 +650,8 @@ Font BuildHersheyFont(const HersheyPlan& plan, const std::string& dir) {
         const Glyph& g = Of(greek, c);
         f.Set(ch, Trimmed(g, TrimFor(plan.trims, c), plan.top, plan.descender));
     }
-    for (auto [ch, c] : kMathSigns) f.Set(ch, Trimmed(Of(maths, c), plan.trims.others, plan.top, plan.descender));
+    for (auto [ch, c] : kMathSigns)
+        f.Set(ch, Trimmed(Of(maths, c), plan.trims.others, plan.top, plan.descender));
     {
         Glyph wave = Of(maths, '\x7f');  // the maths set's tilde, twice for ≈
         Box b = Bounds(wave);
@@ -649,13 +671,15 @@ Font BuildHersheyFont(const HersheyPlan& plan, const std::string& dir) {
     own(U'⌂', "2,0 2,9 8,15 14,9 14,0 2,0", 16);
     own(U'⌐', "3,5 3,10 17,10", 20);
     own(U'¬', "3,10 17,10 17,5", 20);
-    own(U'⌠', "8," + std::to_string(plan.descender) + " 8," + std::to_string(plan.top - 5) + " 9," +
-                  std::to_string(plan.top - 2) + " 11," + std::to_string(plan.top) + " 13," +
-                  std::to_string(plan.top) + " 14," + std::to_string(plan.top - 1),
+    own(U'⌠',
+        "8," + std::to_string(plan.descender) + " 8," + std::to_string(plan.top - 5) + " 9," +
+            std::to_string(plan.top - 2) + " 11," + std::to_string(plan.top) + " 13," +
+            std::to_string(plan.top) + " 14," + std::to_string(plan.top - 1),
         16);
-    own(U'⌡', "8," + std::to_string(plan.top) + " 8," + std::to_string(plan.descender + 5) + " 7," +
-                  std::to_string(plan.descender + 2) + " 5," + std::to_string(plan.descender) + " 3," +
-                  std::to_string(plan.descender) + " 2," + std::to_string(plan.descender + 1),
+    own(U'⌡',
+        "8," + std::to_string(plan.top) + " 8," + std::to_string(plan.descender + 5) + " 7," +
+            std::to_string(plan.descender + 2) + " 5," + std::to_string(plan.descender) + " 3," +
+            std::to_string(plan.descender) + " 2," + std::to_string(plan.descender + 1),
         16);
 
     Cell cell{16, 8, (plan.top + plan.descender) / 2, 2, plan.top, plan.descender};
@@ -703,7 +727,8 @@ void AddSansSymbols(Font& f, const std::string& dir) {
     Glyph ring;
     ring.strokes.push_back(Arc(8, 9, 5, 5));
     set(U'○', ring, 16);
-    set(U'◙', squareWithHole(8, 9, 7, [](int dy) { return std::abs(dy) < 4 ? std::sqrt(16.0 - dy * dy) : 0.0; }),
+    set(U'◙',
+        squareWithHole(8, 9, 7, [](int dy) { return std::abs(dy) < 4 ? std::sqrt(16.0 - dy * dy) : 0.0; }),
         16);
     set(U'♂', FittedInto(Of(astrology, '\''), 0, 17, 20), 20);
     set(U'♀', FittedInto(Of(astrology, '%'), 0, 19, 16), 16);
@@ -739,7 +764,8 @@ void AddSansSymbols(Font& f, const std::string& dir) {
         Append(g, Moved(bang, b.maxX - b.minX + 4, 0));
         set(U'‼', g, bang.advance + b.maxX - b.minX + 4);
     }
-    set(U'¶', Path("10,-4 10,21; 14,-4 14,21; 16,21 7,21 4,20 2,18 2,14 4,12 7,11 10,11; 9,20 5,18 5,14 9,12"), 18);
+    set(U'¶',
+        Path("10,-4 10,21; 14,-4 14,21; 16,21 7,21 4,20 2,18 2,14 4,12 7,11 10,11; 9,20 5,18 5,14 9,12"), 18);
     set(U'§', FittedInto(Of(symbolic, 'i'), -3, 21, 16), 16);
     set(U'▬', FilledRect(2, 0, 14, 5), 16);
     set(U'↑', Trimmed(Of(maths, 'j'), 0.95, f.top, f.descender), 16);
@@ -760,8 +786,20 @@ Font BuildSmallFont() {
     f.descender = -2;
     f.firstCode = 32;
     for (const Design& d : SmallFontDesign()) f.Set(d.ch, Path(d.path, d.advance));
-    AccentStyle style{4, 6, 4, 6, 6, 1, 1, Path("0,0"), "0,0 1,1", "0,1 1,0", "-1,0 0,1 1,0", "0,-1 -1,0 0,1 1,0 0,-1",
-                      "-2,0 -1,1 1,0 2,1", "0,0 1,-1 0,-2"};
+    AccentStyle style{4,
+                      6,
+                      4,
+                      6,
+                      6,
+                      1,
+                      1,
+                      Path("0,0"),
+                      "0,0 1,1",
+                      "0,1 1,0",
+                      "-1,0 0,1 1,0",
+                      "0,-1 -1,0 0,1 1,0 0,-1",
+                      "-2,0 -1,1 1,0 2,1",
+                      "0,0 1,-1 0,-2"};
     AddAccentedLetters(f, style);
     AddDerivedSigns(f, 4, true);
     Cell cell{6, 3, 2, 1, 7, -2};
@@ -785,15 +823,18 @@ Tables Flatten(const Font& f) {
         Box b = Bounds(g);
         if (!b.empty && (b.maxY > f.top || b.minY < f.descender))
             Fail(f.name + ": glyph " + std::to_string(code) + " reaches beyond the font's height");
-        if (g.advance <= 0 || g.advance > 255) Fail(f.name + ": bad advance for code " + std::to_string(code));
+        if (g.advance <= 0 || g.advance > 255)
+            Fail(f.name + ": bad advance for code " + std::to_string(code));
         std::size_t first = t.points.size();
         for (const Stroke& s : g.strokes) {
             for (std::size_t i = 0; i < s.size(); ++i) {
                 Pt p = s[i];
-                if (p.x < -128 || p.x > 127) Fail(f.name + ": x out of range in code " + std::to_string(code));
+                if (p.x < -128 || p.x > 127)
+                    Fail(f.name + ": x out of range in code " + std::to_string(code));
                 t.points.push_back({static_cast<int8_t>(p.x), static_cast<int8_t>(p.y), i > 0});
             }
-            if (s.size() == 1) t.points.push_back({static_cast<int8_t>(s[0].x), static_cast<int8_t>(s[0].y), true});
+            if (s.size() == 1)
+                t.points.push_back({static_cast<int8_t>(s[0].x), static_cast<int8_t>(s[0].y), true});
         }
         if (t.points.size() > 65535) Fail(f.name + ": too many points");
         t.glyphs.push_back({static_cast<uint16_t>(first), static_cast<uint16_t>(t.points.size() - first),
@@ -821,15 +862,15 @@ void Write(std::ostream& out, const Font& f, const std::string& symbol) {
     out << "};\nconstexpr StrokePoint k" << symbol << "Points[] = {\n";
     for (std::size_t i = 0; i < t.points.size(); ++i) {
         const auto& p = t.points[i];
-        out << (i % 8 == 0 ? "    " : " ") << "{" << int{p.x} << ", " << int{p.y} << ", " << (p.draw ? "true" : "false")
-            << "},";
+        out << (i % 8 == 0 ? "    " : " ") << "{" << int{p.x} << ", " << int{p.y} << ", "
+            << (p.draw ? "true" : "false") << "},";
         if (i % 8 == 7 || i + 1 == t.points.size()) out << "\n";
     }
     char hex[16];
     std::snprintf(hex, sizeof hex, "0x%08Xu", checksum);
-    out << "};\n}  // namespace\nconst StrokeFontData k" << symbol << "Font{\"" << f.name << "\", " << f.top << ", "
-        << f.descender << ", " << f.firstCode << ", k" << symbol << "Glyphs, k" << symbol << "Points, " << hex
-        << "};\nnamespace {\n\n";
+    out << "};\n}  // namespace\nconst StrokeFontData k" << symbol << "Font{\"" << f.name << "\", " << f.top
+        << ", " << f.descender << ", " << f.firstCode << ", k" << symbol << "Glyphs, k" << symbol
+        << "Points, " << hex << "};\nnamespace {\n\n";
 }
 
 // Advances and shapes of the three Hershey-derived fonts. The trims bring the Hershey widths
@@ -837,26 +878,89 @@ void Write(std::ostream& out, const Font& f, const std::string& symbol) {
 // are the font table's advances plus the few glyphs those lines depend on.
 std::vector<HersheyPlan> Plans() {
     return {
-        {"TRIP", 24, -7, 32, "rowmant.jhf", "greekc.jhf", "mathlow.jhf", {0.90, 0.88, 1.05, 0.85},
-         {{' ', 16}, {'0', 21}, {'A', 19}, {'M', 24}, {'a', 17}, {'i', 10}, {'m', 32}, {'1', 21}, {'2', 21},
-          {'3', 21}, {'4', 21}, {'5', 21}, {'6', 21}, {'7', 21}, {'8', 21}, {'9', 21}, {'-', 14}, {'.', 10},
+        {"TRIP",
+         24,
+         -7,
+         32,
+         "rowmant.jhf",
+         "greekc.jhf",
+         "mathlow.jhf",
+         {0.90, 0.88, 1.05, 0.85},
+         {{' ', 16},
+          {'0', 21},
+          {'A', 19},
+          {'M', 24},
+          {'a', 17},
+          {'i', 10},
+          {'m', 32},
+          {'1', 21},
+          {'2', 21},
+          {'3', 21},
+          {'4', 21},
+          {'5', 21},
+          {'6', 21},
+          {'7', 21},
+          {'8', 21},
+          {'9', 21},
+          {'-', 14},
+          {'.', 10},
           {'s', 14}},
-         3, 17, 20,
+         3,
+         17,
+         20,
          "2,0 9,0; 5,0 5,16 6,19 8,21 11,21 13,20 14,18 14,16 13,14 11,13 9,12; 6,1 6,17 7,19 9,21; "
          "7,0 7,17 8,19 10,21 11,21; 9,12 12,12 14,11 15,10 16,8 16,4 15,2 13,0 11,0 10,1; "
          "14,11 15,9 15,3 14,1 13,0; 13,20 14,19 14,17",
-         19, "4,15 8,20 12,15; 5,15 8,19 11,15"},
-        {"SANS", 25, -7, 1, "rowmans.jhf", "greeks.jhf", "mathlow.jhf", {0.98, 0.94, 1.1, 0.95},
-         {{' ', 16}, {'0', 22}, {'A', 21}, {'M', 21}, {'a', 18}, {'i', 8}, {'m', 28}, {'1', 22}, {'2', 22},
-          {'3', 22}, {'4', 22}, {'5', 22}, {'6', 22}, {'7', 22}, {'8', 22}, {'9', 22}, {'-', 14}},
-         1, 17, 21,
-         "4,0 4,16 5,19 7,21 10,21 12,20 13,18 13,16 12,14 9,13 12,12 14,10 15,8 15,5 14,2 12,0 10,0 8,1", 18,
+         19,
+         "4,15 8,20 12,15; 5,15 8,19 11,15"},
+        {"SANS",
+         25,
+         -7,
+         1,
+         "rowmans.jhf",
+         "greeks.jhf",
+         "mathlow.jhf",
+         {0.98, 0.94, 1.1, 0.95},
+         {{' ', 16},
+          {'0', 22},
+          {'A', 21},
+          {'M', 21},
+          {'a', 18},
+          {'i', 8},
+          {'m', 28},
+          {'1', 22},
+          {'2', 22},
+          {'3', 22},
+          {'4', 22},
+          {'5', 22},
+          {'6', 22},
+          {'7', 22},
+          {'8', 22},
+          {'9', 22},
+          {'-', 14}},
+         1,
+         17,
+         21,
+         "4,0 4,16 5,19 7,21 10,21 12,20 13,18 13,16 12,14 9,13 12,12 14,10 15,8 15,5 14,2 12,0 10,0 8,1",
+         18,
          "4,15 8,20 12,15"},
-        {"GOTH", 25, -7, 32, "gothiceng.jhf", "greekc.jhf", "mathlow.jhf", {0.92, 0.88, 1.05, 0.80},
-         {{' ', 16}, {'0', 21}, {'A', 26}, {'M', 27}, {'a', 14}, {'i', 8}, {'m', 24}, {'1', 21}, {'2', 21},
-          {'3', 21}, {'4', 21}, {'5', 21}, {'6', 21}, {'7', 21}, {'8', 21}, {'9', 21}, {'-', 21}, {'&', 24},
-          {'/', 21}, {'W', 26}, {'f', 12}},
-         2, 18, 21, "", 0, ""},
+        {"GOTH",
+         25,
+         -7,
+         32,
+         "gothiceng.jhf",
+         "greekc.jhf",
+         "mathlow.jhf",
+         {0.92, 0.88, 1.05, 0.80},
+         {{' ', 16}, {'0', 21}, {'A', 26}, {'M', 27}, {'a', 14}, {'i', 8},  {'m', 24},
+          {'1', 21}, {'2', 21}, {'3', 21}, {'4', 21}, {'5', 21}, {'6', 21}, {'7', 21},
+          {'8', 21}, {'9', 21}, {'-', 21}, {'&', 24}, {'/', 21}, {'W', 26}, {'f', 12}},
+         2,
+         18,
+         21,
+         "",
+         0,
+         ""},
     };
 }
 
@@ -880,7 +984,8 @@ int main(int argc, char** argv) {
 
     std::ostringstream out;
     out << "// Generated by tools/hershey_to_fonts from the Hershey sets in " << dir
-        << " and our own designs; do not edit.\n#include \"graphics/stroke_font.h\"\n\nnamespace graphics {\nnamespace {\n\n";
+        << " and our own designs; do not edit.\n#include \"graphics/stroke_font.h\"\n\nnamespace graphics "
+           "{\nnamespace {\n\n";
     for (const auto& [font, symbol] : fonts) Write(out, font, symbol);
     out << "}  // namespace\n}  // namespace graphics\n";
     std::ofstream file(argv[2]);

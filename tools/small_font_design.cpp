@@ -152,6 +152,8 @@ constexpr Design kSmall[] = {
 
 }  // namespace
 
-std::span<const Design> SmallFontDesign() { return kSmall; }
+std::span<const Design> SmallFontDesign() {
+    return kSmall;
+}
 
 }  // namespace fontgen
