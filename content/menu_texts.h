@@ -50,14 +50,14 @@ inline constexpr std::string_view kGreetedBox3 = "PIXELHOF";
 inline constexpr std::string_view kGreetedBox4 = "BUDDEL";
 // Room for the personal greeting, which is drawn over the blanks.
 inline constexpr std::string_view kGreetingsTail = "  (                           )";
-inline constexpr std::string_view kGreetingHead = "Hallo ";
+// It starts with a blank, so its first letter keeps clear of the "(" it is drawn over.
+inline constexpr std::string_view kGreetingHead = " Hi ";
 inline constexpr std::string_view kGreetedFirstName = join::Before(kGreetedFullNames[0], ' ');
-inline constexpr std::string_view kGreetingTail = ", Du bist toll!";
+inline constexpr std::string_view kGreetingTail = ", Du bist spitze!";
 }  // namespace menu_parts
 
 // Title screen: the second credit line (the author's handle first) and the mailbox line.
-inline constexpr std::string_view kCreditHandleLine =
-    join::kText<kEditorHandle, menu_parts::kCreditTail>;
+inline constexpr std::string_view kCreditHandleLine = join::kText<kEditorHandle, menu_parts::kCreditTail>;
 inline constexpr std::string_view kMailboxLine =
     join::kText<menu_parts::kMailboxHead, kHomeBoxPhone, menu_parts::kMailboxTail>;
 

@@ -23,11 +23,15 @@ constexpr MenuEntry kMainMenuDispatch[] = {
 };
 
 // Only "a"-"z" change; umlauts and every other code stay as they are.
-uint8_t UpperCase(uint8_t key) { return key >= 'a' && key <= 'z' ? key - 'a' + 'A' : key; }
+uint8_t UpperCase(uint8_t key) {
+    return key >= 'a' && key <= 'z' ? key - 'a' + 'A' : key;
+}
 
 }  // namespace
 
-std::span<const MenuEntry> MainMenuDispatch() { return kMainMenuDispatch; }
+std::span<const MenuEntry> MainMenuDispatch() {
+    return kMainMenuDispatch;
+}
 
 void RunMainMenuLoop(std::span<const MenuEntry> dispatch) {
     bool redrawMenu = true;
@@ -56,4 +60,6 @@ void RunMainMenuLoop(std::span<const MenuEntry> dispatch) {
 
 }  // namespace menu
 
-void MainMenuLoop() { menu::RunMainMenuLoop(menu::MainMenuDispatch()); }
+void MainMenuLoop() {
+    menu::RunMainMenuLoop(menu::MainMenuDispatch());
+}

@@ -45,8 +45,8 @@ constexpr menu::MenuEntry kFakeDispatch[] = {
 constexpr menu::MenuEntry kDispatchWithGap[] = {{'A', nullptr}, {'B', FakeArticle<'B'>}};
 
 struct LoopRun {
-    bool returned = false;           // false: it asked for a key after the script ran out
-    std::vector<int> menuDrawings;   // at each key read
+    bool returned = false;          // false: it asked for a key after the script ran out
+    std::vector<int> menuDrawings;  // at each key read
     std::size_t keysLeft = 0;
     bool graphicsOpen = false;
 };
@@ -97,10 +97,14 @@ TEST(MenuLoop, KeysOpenTheirArticlesAndTheMenuIsRedrawnOnlyAfterAnArticle) {
         {"Q alone", {'Q'}, "", {1}},
         {"q alone", {'q'}, "", {1}},
         {"one article", {'A', 'Q'}, "A", {1, 2}},
-        {"lower case", {'a', 'b', 'j', 't', 'p', 'e', 'h', 'k', 'u', 'i', 'q'}, "ABJTPEHKUI",
+        {"lower case",
+         {'a', 'b', 'j', 't', 'p', 'e', 'h', 'k', 'u', 'i', 'q'},
+         "ABJTPEHKUI",
          {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
-        {"keys that open nothing", {'X', 'x', '5', '0', platform::kEnter, platform::kEscape, 0x84 /* ä */, 'q'},
-         "", {1, 1, 1, 1, 1, 1, 1, 1}},
+        {"keys that open nothing",
+         {'X', 'x', '5', '0', platform::kEnter, platform::kEscape, 0x84 /* ä */, 'q'},
+         "",
+         {1, 1, 1, 1, 1, 1, 1, 1}},
         {"nothing, then an article", {'X', 'K', 'X', 'q'}, "K", {1, 1, 2, 2}},
         // Each extended key is 0 (opens nothing) and then its scan code, read as a letter.
         {"extended keys", extendedThenQuit, "HKPIAB", {1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7}},
