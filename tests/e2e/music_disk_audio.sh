@@ -1,0 +1,112 @@
+#!/usr/bin/env bash
+# The real zebdisk in a window under Xvfb, with SDL's disk audio driver as the sound card: the
+# reader answers "j", takes device "a" and rate "3" (8000 Hz), waits in the main menu, quits with
+# "q" and Enter. The captured sound must be music while the menu shows and fade to silence at the
+# end. Usage: music_disk_audio.sh EDITION_DIR
+set -euo pipefail
+
+edition=$(cd "${1:?usage: $0 EDITION_DIR}" && pwd)
+work=$(mktemp -d)
+xvfb_pid=""
+program_pid=""
+cleanup() {
+    [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+    echo "music_disk_audio: $*" >&2
+    exit 1
+}
+
+for tool in Xvfb xdotool od awk; do
+    command -v "$tool" >/dev/null || fail "needs $tool"
+done
+
+# Xvfb picks a free display itself and says which (no race with other tests doing the same).
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    sleep 0.1
+done
+[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+display=":$(head -n1 "$work/display")"
+
+# The disk driver sleeps a whole buffer's time (512 frames, 64 ms at 8000 Hz) after writing each
+# buffer, so it falls behind the clock and the end of the fade would still be unwritten when the
+# player stops. 56 ms keeps it a little ahead instead, like a sound card's buffer.
+export DISPLAY="$display" SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/capture.raw" SDL_DISKAUDIODELAY=56
+rate=8000
+cd "$edition"
+./zebdisk >"$work/stdout.txt" 2>"$work/stderr.txt" &
+program_pid=$!
+
+window=""
+for _ in $(seq 100); do
+    window=$(xdotool search --pid "$program_pid" 2>/dev/null | head -n1 || true)
+    [ -n "$window" ] && break
+    kill -0 "$program_pid" 2>/dev/null || fail "zebdisk ended before its window showed: $(cat "$work/stderr.txt")"
+    sleep 0.1
+done
+[ -n "$window" ] || fail "no zebdisk window"
+xdotool windowfocus --sync "$window" 2>/dev/null || true
+
+press() {
+    xdotool key --clearmodifiers "$1"
+    sleep 0.5
+}
+press j
+press a
+press 3
+# Opening screen (3 s), title animation (about 3 s), then the main menu. The music plays meanwhile.
+sleep 10
+[ -s "$work/capture.raw" ] || fail "no sound was captured after the rate was chosen"
+press q
+press Return
+
+for _ in $(seq 300); do
+    kill -0 "$program_pid" 2>/dev/null || break
+    sleep 0.1
+done
+if kill -0 "$program_pid" 2>/dev/null; then fail "zebdisk did not end after q and Enter"; fi
+status=0
+wait "$program_pid" || status=$?
+program_pid=""
+[ "$status" -eq 0 ] || fail "zebdisk ended with $status: $(cat "$work/stderr.txt")"
+
+# 16-bit stereo at the chosen rate, as SDL was asked for it. RMS per quarter second.
+od -An -v -t d2 -w4 "$work/capture.raw" |
+    awk -v frames=$((rate / 4)) '
+        { sum += $1 * $1 + $2 * $2; n += 2 }
+        n == frames * 2 { printf "%.1f\n", sqrt(sum / n); sum = 0; n = 0 }' >"$work/levels.txt"
+# The very end: the last 50 ms, the fade's last steps (volumes 4 to 1 of 255).
+end_level=$(tail -c $((rate / 20 * 4)) "$work/capture.raw" | od -An -v -t d2 -w4 |
+    awk '{ sum += $1 * $1 + $2 * $2; n += 2 } END { printf "%.1f", n ? sqrt(sum / n) : 0 }')
+windows=$(wc -l <"$work/levels.txt")
+seconds=$((windows / 4))
+echo "captured ${seconds} s of sound; level per quarter second:"
+tr '\n' ' ' <"$work/levels.txt" | fold -w 100
+echo
+
+[ "$windows" -ge 40 ] || fail "only $seconds s of sound captured"
+# The menu part: from 1 s after the start to 3 s before the end, every quarter second sounds.
+awk -v last=$((windows - 12)) 'NR > 4 && NR <= last && $1 < 500 { bad = bad " " NR ":" $1 }
+    END { if (bad != "") { print "silent windows:" bad; exit 1 } }' "$work/levels.txt" ||
+    fail "the music did not play on while the menu showed"
+# The fade (125/255 down to 1 in about 1.9 s, then the stop): the last 2 s are quieter than the
+# 2 s before them, the last second quieter than the one before it, and it ends in silence.
+awk -v n="$windows" -v end_level="$end_level" '
+    function mean(from, to,   i, sum) { for (i = from; i <= to; i++) sum += level[i]; return sum / (to - from + 1) }
+    { level[NR] = $1 }
+    END {
+        menu = mean(n - 19, n - 16)        # 4-5 s before the end: full volume
+        before = mean(n - 15, n - 8)       # the 2 s before the fade
+        fade = mean(n - 7, n)              # the last 2 s
+        second = mean(n - 7, n - 4)
+        last = mean(n - 3, n)
+        printf "menu %.0f, 2 s before %.0f, last 2 s %.0f (%.0f then %.0f), last 50 ms %.0f\n", menu, before, fade, second, last, end_level
+        if (!(menu > 2000 && fade < before * 0.7 && last < second * 0.6 && end_level < menu * 0.02)) exit 1
+    }' "$work/levels.txt" || fail "the sound did not fade to silence at the end"
+echo "music_disk_audio: ok"
