@@ -1,0 +1,137 @@
+# Helpers for the window tests: a private X server, the magazine's window, screenshots read as
+# colours at text cells. Sourced by tests/e2e/window_*.sh (bash).
+
+# Re-runs the calling script inside its own Xvfb (large enough for the window's 2x size), so the
+# test never types into a developer's desktop.
+window_run_in_xvfb() {
+    if [[ -z "${ZEB_WINDOW_TEST_XVFB:-}" ]]; then
+        command -v xvfb-run >/dev/null || { echo "FAIL: xvfb-run missing (Debian xvfb)"; exit 1; }
+        ZEB_WINDOW_TEST_XVFB=1 exec xvfb-run -a -s "-screen 0 1600x1200x24 -nolisten tcp" bash "$0" "$@"
+    fi
+    for tool in xdotool xwd od awk; do
+        command -v "$tool" >/dev/null || { echo "FAIL: $tool missing"; exit 1; }
+    done
+}
+
+WINDOW_TITLE="ZEB-DISK 04/94"
+SHOTS=$(mktemp -d)
+trap 'rm -rf "$SHOTS"' EXIT
+
+fail() {
+    echo "FAIL: $*"
+    # Keep the screenshots for a look with any xwd viewer.
+    trap - EXIT
+    echo "screenshots kept in $SHOTS"
+    [[ -n "${ZEB_PID:-}" ]] && kill "$ZEB_PID" 2>/dev/null
+    exit 1
+}
+
+# Starts the program from the edition directory; sets ZEB_PID and WID.
+start_magazine() {
+    local edition=$1
+    [[ -x "$edition/zebdisk" ]] || fail "no program at $edition/zebdisk"
+    (cd "$edition" && exec ./zebdisk >"$SHOTS/stdout.txt" 2>"$SHOTS/stderr.txt") &
+    ZEB_PID=$!
+    WID=$(timeout 20 xdotool search --sync --name "^$WINDOW_TITLE\$" 2>/dev/null | head -1)
+    [[ -n "$WID" ]] || fail "no window titled \"$WINDOW_TITLE\" appeared"
+    xdotool windowfocus --sync "$WID"
+}
+
+# Waits up to $2 seconds for the program to end; sets ZEB_EXIT (empty when it is still running).
+wait_for_exit() {
+    local seconds=$1
+    ZEB_EXIT=""
+    for ((i = 0; i < seconds * 10; i++)); do
+        if ! kill -0 "$ZEB_PID" 2>/dev/null; then
+            wait "$ZEB_PID"
+            ZEB_EXIT=$?
+            return
+        fi
+        sleep 0.1
+    done
+}
+
+# Takes a screenshot of the window into $SHOT and reads its header: the size (SHOT_W, SHOT_H),
+# where the pixels start and the row length. The picture rectangle (PIC_X, PIC_Y, PIC_W, PIC_H)
+# is the largest 4:3 area, centred.
+SHOT_COUNT=0
+take_shot() {
+    SHOT_COUNT=$((SHOT_COUNT + 1))
+    SHOT="$SHOTS/shot$SHOT_COUNT.xwd"
+    xwd -silent -id "$WID" -out "$SHOT" || fail "xwd could not take a screenshot"
+    local h
+    # header_size width height byte_order bits_per_pixel bytes_per_line red green blue masks ncolors
+    read -r -a h < <(od -An -v -t u4 --endian=big -N 80 "$SHOT" | tr -s ' \n' ' ')
+    local header=${h[0]} order=${h[7]} bpp=${h[11]} red=${h[14]} green=${h[15]} blue=${h[16]} ncolors=${h[19]}
+    SHOT_W=${h[4]}
+    SHOT_H=${h[5]}
+    SHOT_BPL=${h[12]}
+    [[ $order == 0 && $bpp == 32 && $red == 16711680 && $green == 65280 && $blue == 255 ]] ||
+        fail "screenshot format not 32-bit LSB-first RGB (order $order, bpp $bpp)"
+    SHOT_DATA=$((header + ncolors * 12))
+    PIC_W=$SHOT_W
+    PIC_H=$((SHOT_W * 3 / 4))
+    if ((PIC_H > SHOT_H)); then
+        PIC_H=$SHOT_H
+        PIC_W=$((SHOT_H * 4 / 3))
+    fi
+    PIC_X=$(((SHOT_W - PIC_W) / 2))
+    PIC_Y=$(((SHOT_H - PIC_H) / 2))
+}
+
+# Prints "RRGGBB count" for the window pixels x0 <= x < x1, y0 <= y < y1 of the last shot.
+pixel_colours() {
+    local x0=$1 y0=$2 x1=$3 y1=$4 y
+    for ((y = y0; y < y1; y++)); do
+        od -An -v -t x1 -w4 -j $((SHOT_DATA + y * SHOT_BPL + x0 * 4)) -N $(((x1 - x0) * 4)) "$SHOT"
+    done | awk '{ n[$3 $2 $1]++ } END { for (c in n) print c, n[c] }'
+}
+
+# Colours of text cells: columns c0..c1 and rows r0..r1 (1-based, inclusive), glyph lines 2-13 of
+# each cell (where letters have their strokes), mapped through the 640x400 text picture.
+text_colours() {
+    local c0=$1 c1=$2 r0=$3 r1=$4
+    local x0=$((PIC_X + (c0 - 1) * 8 * PIC_W / 640)) x1=$((PIC_X + c1 * 8 * PIC_W / 640))
+    local y0=$((PIC_Y + ((r0 - 1) * 16 + 2) * PIC_H / 400)) y1=$((PIC_Y + ((r1 - 1) * 16 + 14) * PIC_H / 400))
+    pixel_colours "$x0" "$y0" "$x1" "$y1"
+}
+
+# The colours of the EGA palette as the window shows them.
+declare -A EGA=([black]=000000 [blue]=0000aa [brown]=aa5500 [lightgrey]=aaaaaa [lightblue]=5555ff
+                [lightgreen]=55ff55 [lightcyan]=55ffff [lightred]=ff5555 [white]=ffffff)
+
+# True when the colour list on stdin has exactly the colours named (by EGA name) and each of them
+# on at least 20 pixels.
+only_colours() {
+    local want=" "
+    for name in "$@"; do want+="${EGA[$name]} "; done
+    awk -v want="$want" '
+        { seen[$1] = $2 }
+        END {
+            for (c in seen) if (index(want, " " c " ") == 0) exit 1
+            n = split(want, w, " ")
+            for (i = 1; i <= n; i++) if (seen[w[i]] < 20) exit 1
+        }'
+}
+
+# Has the colour list on stdin at least 20 pixels of the named colour?
+has_colour() {
+    awk -v c="${EGA[$1]}" '$1 == c && $2 >= 20 { found = 1 } END { exit !found }'
+}
+
+# Repeats "take_shot; CONDITION" until the condition holds or $1 seconds have passed.
+wait_for_screen() {
+    local seconds=$1
+    shift
+    for ((i = 0; i < seconds * 4; i++)); do
+        take_shot
+        "$@" && return 0
+        sleep 0.25
+    done
+    return 1
+}
+
+# CPU time (user + system) of the program so far, in clock ticks.
+cpu_ticks() {
+    awk '{ print $14 + $15 }' "/proc/$ZEB_PID/stat"
+}
