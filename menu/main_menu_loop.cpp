@@ -7,8 +7,9 @@
 namespace menu {
 namespace {
 
-// Each article joins by putting its operation in place of the null; until then its letter
-// opens nothing. "Q" is not here: it opens nothing and ends the loop.
+// The main menu's keys in the order they are compared. Each article joins by putting its
+// operation in place of the null; until then its letter opens nothing. "Q" is not here: it opens
+// nothing and ends the loop.
 constexpr MenuEntry kMainMenuDispatch[] = {
     {'A', nullptr},  // AdventureArticle
     {'B', nullptr},  // ActionSimulationArticle
@@ -29,10 +30,6 @@ uint8_t UpperCase(uint8_t key) {
 
 }  // namespace
 
-std::span<const MenuEntry> MainMenuDispatch() {
-    return kMainMenuDispatch;
-}
-
 void RunMainMenuLoop(std::span<const MenuEntry> dispatch) {
     bool redrawMenu = true;
     OpeningScreen();
@@ -41,7 +38,7 @@ void RunMainMenuLoop(std::span<const MenuEntry> dispatch) {
         if (redrawMenu) MainMenuScreen();
         redrawMenu = true;
         const uint8_t menuKey = UpperCase(WaitKey());
-        // An extended key arrives as 0 and then its scan code; both are looked up as they are.
+        // An extended key arrives as two reads, 0 and then its scan code, each taken as a key.
         const MenuEntry* match = nullptr;
         for (const MenuEntry& entry : dispatch) {
             if (entry.key == menuKey) {
@@ -61,5 +58,5 @@ void RunMainMenuLoop(std::span<const MenuEntry> dispatch) {
 }  // namespace menu
 
 void MainMenuLoop() {
-    menu::RunMainMenuLoop(menu::MainMenuDispatch());
+    menu::RunMainMenuLoop(menu::kMainMenuDispatch);
 }

@@ -18,9 +18,6 @@ struct MenuEntry {
     void (*article)();
 };
 
-// The main menu's dispatch table, in the order the key is compared.
-std::span<const MenuEntry> MainMenuDispatch();
-
 // MainMenuLoop over a given table (tests pass their own articles).
 void RunMainMenuLoop(std::span<const MenuEntry> dispatch);
 
