@@ -63,12 +63,17 @@ void FullScreenFill(benchmark::State& state, uint16_t pattern) {
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kPixels));
 }
-void BM_FloodFillFullScreenSolid(benchmark::State& state) { FullScreenFill(state, 1); }
-void BM_FloodFillFullScreenPattern(benchmark::State& state) { FullScreenFill(state, 8); }
+void BM_FloodFillFullScreenSolid(benchmark::State& state) {
+    FullScreenFill(state, 1);
+}
+void BM_FloodFillFullScreenPattern(benchmark::State& state) {
+    FullScreenFill(state, 8);
+}
 BENCHMARK(BM_FloodFillFullScreenSolid);
 BENCHMARK(BM_FloodFillFullScreenPattern);
 
-// 10,000 random lines per round; arg: 0 thin solid, 1 thick solid, 2 thin styled (title screen mask), 3 thick styled.
+// 10,000 random lines per round; arg: 0 thin solid, 1 thick solid, 2 thin styled (title screen mask), 3 thick
+// styled.
 void BM_RandomLines(benchmark::State& state) {
     OpenFreshCanvas();
     const bool thick = state.range(0) & 1;
@@ -92,9 +97,10 @@ void BM_Arcs(benchmark::State& state) {
     static const Coordinates c(5000);
     for (auto _ : state) {
         for (std::size_t i = 0; i < 5000; i += 5)
-            Ellipse(static_cast<int16_t>(c.values[i]), static_cast<int16_t>(c.values[i + 1] * 3 / 4), c.values[i + 2] % 360,
-                    static_cast<uint16_t>(c.values[i + 2] % 360 + 30 + c.values[i + 3] % 330), c.values[i + 3] % 100,
-                    c.values[i + 4] % 100);
+            Ellipse(static_cast<int16_t>(c.values[i]), static_cast<int16_t>(c.values[i + 1] * 3 / 4),
+                    c.values[i + 2] % 360,
+                    static_cast<uint16_t>(c.values[i + 2] % 360 + 30 + c.values[i + 3] % 330),
+                    c.values[i + 3] % 100, c.values[i + 4] % 100);
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(state.iterations() * 1000);
@@ -106,7 +112,8 @@ void BM_PutPixel(benchmark::State& state) {
     static const Coordinates c(20000);
     for (auto _ : state) {
         for (std::size_t i = 0; i < 20000; i += 2)
-            PutPixel(c.values[i], static_cast<int16_t>(c.values[i + 1] * 3 / 4), static_cast<uint16_t>(i & 15));
+            PutPixel(c.values[i], static_cast<int16_t>(c.values[i + 1] * 3 / 4),
+                     static_cast<uint16_t>(i & 15));
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(state.iterations() * 10000);

@@ -20,11 +20,16 @@ void RequireOpen() {
 
 uint16_t CurrentLineMask() {
     switch (canvas.state.lineStyle) {
-        case 0: return 0xFFFF;
-        case 1: return 0xCCCC;
-        case 2: return 0xFC78;
-        case 3: return 0xF8F8;
-        default: return canvas.state.linePattern;
+        case 0:
+            return 0xFFFF;
+        case 1:
+            return 0xCCCC;
+        case 2:
+            return 0xFC78;
+        case 3:
+            return 0xF8F8;
+        default:
+            return canvas.state.linePattern;
     }
 }
 
@@ -32,9 +37,15 @@ uint16_t CurrentLineMask() {
 
 using detail::canvas;
 
-bool IsOpen() { return canvas.open; }
-const DrawingState& State() { return canvas.state; }
-const platform::GraphicsFrame& Frame() { return canvas.frame; }
+bool IsOpen() {
+    return canvas.open;
+}
+const DrawingState& State() {
+    return canvas.state;
+}
+const platform::GraphicsFrame& Frame() {
+    return canvas.frame;
+}
 
 uint8_t PixelAt(int x, int y) {
     return detail::OnScreen(x, y) ? canvas.frame.pixels[static_cast<std::size_t>(y) * detail::kWidth + x] : 0;

@@ -24,7 +24,9 @@ extern CanvasStore canvas;
 void RequireOpen();
 
 // The hardware has four planes: colour numbers are taken modulo 16.
-constexpr uint8_t ColourNumber(uint16_t colour) { return static_cast<uint8_t>(colour & 0x0F); }
+constexpr uint8_t ColourNumber(uint16_t colour) {
+    return static_cast<uint8_t>(colour & 0x0F);
+}
 
 inline bool OnScreen(int x, int y) {
     return static_cast<unsigned>(x) < static_cast<unsigned>(kWidth) &&

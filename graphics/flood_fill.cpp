@@ -7,11 +7,12 @@
 // the region unchanged: the search reads a pixel's colour only where it is unclaimed, and the
 // painted pixels are all claimed; a scan along an unclaimed run stops at the original border pixel
 // that ends it, and border pixels are never painted.
+#include <string.h>  // memrchr
+
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <cstring>
-#include <string.h>  // memrchr
 #include <vector>
 
 #include "graphics/canvas.h"
@@ -49,16 +50,22 @@ struct Span {
 // Kept between fills so that a fill allocates nothing once the largest region has been seen.
 struct FillScratch {
     std::array<uint64_t, kWordsPerRow * kHeight> claimed{};  // pixels already in a found span
-    std::vector<Span> spans;                                  // found spans: work queue and paint list
-    std::array<uint8_t, 8 * kWidth> patternRows{};            // the pattern laid out across the screen
-    int preparedPattern = -1, preparedColour = -1;            // what patternRows holds
+    std::vector<Span> spans;                                 // found spans: work queue and paint list
+    std::array<uint8_t, 8 * kWidth> patternRows{};           // the pattern laid out across the screen
+    int preparedPattern = -1, preparedColour = -1;           // what patternRows holds
 };
 FillScratch scratch;
 
-const uint8_t* RowOf(int y) { return &canvas.frame.pixels[static_cast<std::size_t>(y) * kWidth]; }
-uint64_t* ClaimedRow(int y) { return &scratch.claimed[static_cast<std::size_t>(y) * kWordsPerRow]; }
+const uint8_t* RowOf(int y) {
+    return &canvas.frame.pixels[static_cast<std::size_t>(y) * kWidth];
+}
+uint64_t* ClaimedRow(int y) {
+    return &scratch.claimed[static_cast<std::size_t>(y) * kWordsPerRow];
+}
 
-bool IsClaimed(const uint64_t* bits, int x) { return (bits[x >> 6] >> (x & 63)) & 1u; }
+bool IsClaimed(const uint64_t* bits, int x) {
+    return (bits[x >> 6] >> (x & 63)) & 1u;
+}
 
 template <bool kOn>
 void Apply(uint64_t& word, uint64_t mask) {
@@ -149,7 +156,8 @@ void Claim(int y, int left, int right, const Parent& parent) {
 
 // Claims every unclaimed run of row y that touches columns left..right. A run that starts at
 // `left` may reach further left; any later run starts right after a border pixel.
-void ClaimRunsAlong(int y, int left, int right, uint8_t border, int parentY, int parentLeft, int parentRight) {
+void ClaimRunsAlong(int y, int left, int right, uint8_t border, int parentY, int parentLeft,
+                    int parentRight) {
     if (y < 0 || y >= kHeight || left > right) return;
     const uint8_t* row = RowOf(y);
     const uint64_t* bits = ClaimedRow(y);

@@ -35,7 +35,8 @@ int16_t Fail(int16_t code) {
 }
 
 std::optional<uint8_t> FontNumberOf(std::string_view name) {
-    constexpr std::pair<std::string_view, uint8_t> kNames[] = {{"TRIP", 1}, {"LITT", 2}, {"SANS", 3}, {"GOTH", 4}};
+    constexpr std::pair<std::string_view, uint8_t> kNames[] = {
+        {"TRIP", 1}, {"LITT", 2}, {"SANS", 3}, {"GOTH", 4}};
     for (const auto& [known, number] : kNames)
         if (name == known) return number;
     return std::nullopt;
@@ -58,12 +59,17 @@ bool IsValidDriver(const DriverData& driver) {
 
 const DriverData kEgaVgaDriver = MakeEgaVgaDriver();
 
-void ResetGraphicsStart() { registry = Registry{}; }
+void ResetGraphicsStart() {
+    registry = Registry{};
+}
 
-const StrokeFontData* RegisteredFont(uint8_t number) { return number < registry.fonts.size() ? registry.fonts[number] : nullptr; }
+const StrokeFontData* RegisteredFont(uint8_t number) {
+    return number < registry.fonts.size() ? registry.fonts[number] : nullptr;
+}
 
-void GraphicsStartWith(const StrokeFontData& gothic, const StrokeFontData& triplex, const StrokeFontData& sansSerif,
-                       const StrokeFontData& small, const DriverData& driver) {
+void GraphicsStartWith(const StrokeFontData& gothic, const StrokeFontData& triplex,
+                       const StrokeFontData& sansSerif, const StrokeFontData& small,
+                       const DriverData& driver) {
     for (const StrokeFontData* font : {&gothic, &triplex, &sansSerif, &small}) {
         if (RegisterBGIfont(*font) < 0) {
             WriteText("Error registering font: ");
@@ -105,13 +111,20 @@ int16_t GraphResult() {
 
 std::string GraphErrorMsg(int16_t code) {
     switch (code) {
-        case graphics::grOk: return "No error";
-        case graphics::grNotDetected: return "Graphics hardware not detected";
-        case graphics::grFileNotFound: return "Device driver file not found (EGAVGA.BGI)";
-        case graphics::grInvalidDriver: return "Invalid device driver file ()";
-        case graphics::grError: return "Graphics error";
-        case graphics::grInvalidFont: return "Invalid font file ()";
-        default: return "Graphics error #" + std::to_string(code);
+        case graphics::grOk:
+            return "No error";
+        case graphics::grNotDetected:
+            return "Graphics hardware not detected";
+        case graphics::grFileNotFound:
+            return "Device driver file not found (EGAVGA.BGI)";
+        case graphics::grInvalidDriver:
+            return "Invalid device driver file ()";
+        case graphics::grError:
+            return "Graphics error";
+        case graphics::grInvalidFont:
+            return "Invalid font file ()";
+        default:
+            return "Graphics error #" + std::to_string(code);
     }
 }
 

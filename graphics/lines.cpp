@@ -59,7 +59,9 @@ void StyledLine(int x1, int y1, int x2, int y2, uint8_t colour, uint16_t mask, b
 
 namespace {
 
-bool Touching(int ax, int ay, int bx, int by) { return std::abs(ax - bx) <= 1 && std::abs(ay - by) <= 1; }
+bool Touching(int ax, int ay, int bx, int by) {
+    return std::abs(ax - bx) <= 1 && std::abs(ay - by) <= 1;
+}
 
 // Turns the rounded points of an arc, in order, into a one-pixel 8-connected curve: repeated
 // points are dropped, a jump of more than one pixel is bridged with a line, and a corner pixel
@@ -212,7 +214,8 @@ void Rectangle(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
     platform::GraphicsChanged();
 }
 
-void Ellipse(int16_t x, int16_t y, uint16_t startAngle, uint16_t endAngle, uint16_t xRadius, uint16_t yRadius) {
+void Ellipse(int16_t x, int16_t y, uint16_t startAngle, uint16_t endAngle, uint16_t xRadius,
+             uint16_t yRadius) {
     graphics::detail::RequireOpen();
     // Angles count modulo 360; an end below the start means the arc runs on through 0 degrees.
     const int start = startAngle % 360;
@@ -227,4 +230,6 @@ void Ellipse(int16_t x, int16_t y, uint16_t startAngle, uint16_t endAngle, uint1
     platform::GraphicsChanged();
 }
 
-void Circle(int16_t x, int16_t y, uint16_t radius) { Ellipse(x, y, 0, 360, radius, radius); }
+void Circle(int16_t x, int16_t y, uint16_t radius) {
+    Ellipse(x, y, 0, 360, radius, radius);
+}

@@ -13,6 +13,10 @@ uint16_t Random(uint16_t n) {
 }
 
 namespace graphics {
-uint32_t RandomSeed() { return seed; }
-void ResetRandom() { seed = 0; }
+uint32_t RandomSeed() {
+    return seed;
+}
+void ResetRandom() {
+    seed = 0;
+}
 }  // namespace graphics

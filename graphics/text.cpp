@@ -27,20 +27,28 @@ std::span<const uint8_t> ToCp437(std::string_view utf8, TextBuffer& buffer) {
     std::size_t length = 0;
     while (!utf8.empty() && length < buffer.size()) {
         const auto decoded = platform::DecodeUtf8(utf8);
-        const platform::Utf8Char c = decoded ? *decoded : platform::Utf8Char{0xFFFD, static_cast<int>(utf8.size())};
+        const platform::Utf8Char c =
+            decoded ? *decoded : platform::Utf8Char{0xFFFD, static_cast<int>(utf8.size())};
         buffer[length++] = platform::UnicodeToCp437(c.value).value_or('?');
         utf8.remove_prefix(static_cast<std::size_t>(c.length));
     }
     return {buffer.data(), length};
 }
 
-int BitmapSize() { return canvas.state.size == 0 ? 1 : canvas.state.size; }
+int BitmapSize() {
+    return canvas.state.size == 0 ? 1 : canvas.state.size;
+}
 
-int ScaleX(int units) { return units * canvas.state.scale.multX / canvas.state.scale.divX; }
-int ScaleY(int units) { return units * canvas.state.scale.multY / canvas.state.scale.divY; }
+int ScaleX(int units) {
+    return units * canvas.state.scale.multX / canvas.state.scale.divX;
+}
+int ScaleY(int units) {
+    return units * canvas.state.scale.multY / canvas.state.scale.divY;
+}
 
 const StrokeGlyph* GlyphOf(const StrokeFontData& font, uint8_t code) {
-    if (code < font.firstCode || code - font.firstCode >= static_cast<int>(font.glyphs.size())) return nullptr;
+    if (code < font.firstCode || code - font.firstCode >= static_cast<int>(font.glyphs.size()))
+        return nullptr;
     return &font.glyphs[code - font.firstCode];
 }
 
@@ -56,8 +64,10 @@ void BitmapText(int x, int y, std::span<const uint8_t> text) {
                 for (int c = 0; c < 8; ++c) {
                     if (!((rows[r] >> (7 - c)) & 1u)) continue;
                     for (int dy = 0; dy < n; ++dy)
-                        std::memset(&canvas.frame.pixels[static_cast<std::size_t>(y + r * n + dy) * kWidth + cx + c * n],
-                                    colour, static_cast<std::size_t>(n));
+                        std::memset(
+                            &canvas.frame
+                                 .pixels[static_cast<std::size_t>(y + r * n + dy) * kWidth + cx + c * n],
+                            colour, static_cast<std::size_t>(n));
                 }
             }
         }

@@ -1,5 +1,7 @@
 // The Canvas's drawing rules, checked on the frame it owns: where pixels land, in which colour
 // number, and what is left alone.
+#include "graphics/canvas.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,7 +14,6 @@
 #include <vector>
 
 #include "graphics/bitmap_font.h"
-#include "graphics/canvas.h"
 #include "graphics/graphics_start.h"
 #include "platform/console.h"
 #include "platform/cp437.h"
@@ -76,7 +77,8 @@ bool EightConnected(const std::vector<Point>& points) {
 // A one-pixel curve has no 2x2 block of its pixels.
 bool HasSquare(const std::vector<Point>& points) {
     for (Point p : points)
-        if (Contains(points, {p.x + 1, p.y}) && Contains(points, {p.x, p.y + 1}) && Contains(points, {p.x + 1, p.y + 1}))
+        if (Contains(points, {p.x + 1, p.y}) && Contains(points, {p.x, p.y + 1}) &&
+            Contains(points, {p.x + 1, p.y + 1}))
             return true;
     return false;
 }
@@ -131,7 +133,8 @@ TEST_F(CanvasTest, OpensBlackWithTheStartState) {
     EXPECT_EQ(s.font, 0);
     EXPECT_EQ(s.direction, 0);
     EXPECT_EQ(s.size, 1);
-    EXPECT_EQ((std::array{s.scale.multX, s.scale.divX, s.scale.multY, s.scale.divY}), (std::array<uint16_t, 4>{3, 5, 3, 5}));
+    EXPECT_EQ((std::array{s.scale.multX, s.scale.divX, s.scale.multY, s.scale.divY}),
+              (std::array<uint16_t, 4>{3, 5, 3, 5}));
     EXPECT_EQ((std::array{s.userScale.multX, s.userScale.divX, s.userScale.multY, s.userScale.divY}),
               (std::array<uint16_t, 4>{1, 1, 1, 1}));
     EXPECT_EQ(graphics::Frame().background, 0);
@@ -174,8 +177,10 @@ TEST(CanvasNotOpen, EveryOperationEndsTheProgramWithTheBgiMessage) {
         }
         EXPECT_EQ(exitCode, 1);
         std::string row;
-        for (int column = 0; column < platform::kTextColumns; ++column) row.push_back(static_cast<char>(platform::Console().at(column, 0).ch));
-        EXPECT_EQ(row.substr(0, row.find_last_not_of(' ') + 1), "BGI Error: Graphics not initialized (use InitGraph)");
+        for (int column = 0; column < platform::kTextColumns; ++column)
+            row.push_back(static_cast<char>(platform::Console().at(column, 0).ch));
+        EXPECT_EQ(row.substr(0, row.find_last_not_of(' ') + 1),
+                  "BGI Error: Graphics not initialized (use InitGraph)");
         EXPECT_EQ(platform::Console().cursorRow, 1) << "the message ends with a line end";
     }
 }
@@ -304,8 +309,8 @@ TEST_F(CanvasTest, ThinLinesIncludeBothEndsAndStepOnePixelAtATime) {
         int x1, y1, x2, y2;
     };
     const Case cases[] = {
-        {10, 10, 100, 10}, {100, 20, 10, 20}, {50, 10, 50, 200}, {50, 200, 60, 10},  {10, 10, 200, 57},
-        {200, 300, 10, 250}, {300, 100, 310, 400}, {5, 5, 5, 5},   {20, 20, 120, 120}, {400, 50, 300, 150},
+        {10, 10, 100, 10},   {100, 20, 10, 20},    {50, 10, 50, 200}, {50, 200, 60, 10},  {10, 10, 200, 57},
+        {200, 300, 10, 250}, {300, 100, 310, 400}, {5, 5, 5, 5},      {20, 20, 120, 120}, {400, 50, 300, 150},
     };
     SetColor(9);
     for (const Case& c : cases) {
@@ -315,7 +320,8 @@ TEST_F(CanvasTest, ThinLinesIncludeBothEndsAndStepOnePixelAtATime) {
         const std::vector<Point> drawn = PixelsOf(9);
         EXPECT_TRUE(Contains(drawn, {c.x1, c.y1}));
         EXPECT_TRUE(Contains(drawn, {c.x2, c.y2}));
-        EXPECT_EQ(drawn.size(), static_cast<std::size_t>(std::max(std::abs(c.x2 - c.x1), std::abs(c.y2 - c.y1)) + 1));
+        EXPECT_EQ(drawn.size(),
+                  static_cast<std::size_t>(std::max(std::abs(c.x2 - c.x1), std::abs(c.y2 - c.y1)) + 1));
         EXPECT_TRUE(EightConnected(drawn));
     }
 }
@@ -330,9 +336,19 @@ TEST_F(CanvasTest, StyleMaskStartsAtTheUpperEndOfEveryLine) {
         std::vector<Point> expected;
     };
     const Case cases[] = {
-        {"vertical, given bottom-up", 10, 120, 10, 80, {{10, 80}, {10, 81}, {10, 96}, {10, 97}, {10, 112}, {10, 113}}},
+        {"vertical, given bottom-up",
+         10,
+         120,
+         10,
+         80,
+         {{10, 80}, {10, 81}, {10, 96}, {10, 97}, {10, 112}, {10, 113}}},
         {"diagonal, given bottom-up", 100, 120, 80, 100, {{80, 100}, {81, 101}, {96, 116}, {97, 117}}},
-        {"horizontal, traced from its first point", 220, 50, 200, 50, {{220, 50}, {219, 50}, {204, 50}, {203, 50}}},
+        {"horizontal, traced from its first point",
+         220,
+         50,
+         200,
+         50,
+         {{220, 50}, {219, 50}, {204, 50}, {203, 50}}},
         {"clipped start still uses its bits", -16, 200, 10, 200, {{0, 200}, {1, 200}}},
     };
     for (const Case& c : cases) {
@@ -352,14 +368,16 @@ TEST_F(CanvasTest, LineStylesAreTheirMasksFromTheLeastSignificantBit) {
     struct Case {
         uint16_t style, pattern, mask;
     };
-    const Case cases[] = {{0, 0x1234, 0xFFFF}, {1, 0, 0xCCCC}, {2, 0, 0xFC78}, {3, 0, 0xF8F8}, {4, 0xC256, 0xC256}};
+    const Case cases[] = {
+        {0, 0x1234, 0xFFFF}, {1, 0, 0xCCCC}, {2, 0, 0xFC78}, {3, 0, 0xF8F8}, {4, 0xC256, 0xC256}};
     SetColor(7);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.style);
         ClearDevice();
         SetLineStyle(c.style, c.pattern, 1);
         Line(100, 30, 131, 30);
-        for (int i = 0; i < 32; ++i) EXPECT_EQ(PixelAt(100 + i, 30), ((c.mask >> (i % 16)) & 1) ? 7 : 0) << "pixel " << i;
+        for (int i = 0; i < 32; ++i)
+            EXPECT_EQ(PixelAt(100 + i, 30), ((c.mask >> (i % 16)) & 1) ? 7 : 0) << "pixel " << i;
     }
 }
 
@@ -387,13 +405,33 @@ TEST_F(CanvasTest, ThickLinesAreThreeStrokesAcrossTheShorterExtent) {
         std::vector<Point> covered, uncovered;
     };
     const Case cases[] = {
-        {"horizontal covers rows 19-21", 20, 20, 620, 20, {{20, 19}, {20, 20}, {20, 21}, {620, 19}, {320, 21}},
+        {"horizontal covers rows 19-21",
+         20,
+         20,
+         620,
+         20,
+         {{20, 19}, {20, 20}, {20, 21}, {620, 19}, {320, 21}},
          {{320, 18}, {320, 22}, {19, 20}, {621, 20}}},
-        {"vertical covers three columns", 300, 100, 300, 200, {{299, 150}, {300, 150}, {301, 150}, {299, 100}, {301, 200}},
+        {"vertical covers three columns",
+         300,
+         100,
+         300,
+         200,
+         {{299, 150}, {300, 150}, {301, 150}, {299, 100}, {301, 200}},
          {{298, 150}, {302, 150}, {300, 99}, {300, 201}}},
-        {"diagonal at 45 degrees moves vertically", 100, 300, 150, 350,
-         {{120, 319}, {120, 320}, {120, 321}, {100, 299}, {150, 351}}, {{99, 300}, {151, 350}, {120, 318}, {120, 322}}},
-        {"steep line moves sideways", 400, 300, 410, 400, {{399, 300}, {400, 300}, {401, 300}},
+        {"diagonal at 45 degrees moves vertically",
+         100,
+         300,
+         150,
+         350,
+         {{120, 319}, {120, 320}, {120, 321}, {100, 299}, {150, 351}},
+         {{99, 300}, {151, 350}, {120, 318}, {120, 322}}},
+        {"steep line moves sideways",
+         400,
+         300,
+         410,
+         400,
+         {{399, 300}, {400, 300}, {401, 300}},
          {{400, 299}, {398, 300}, {402, 300}}},
     };
     for (const Case& c : cases) {
@@ -407,7 +445,8 @@ TEST_F(CanvasTest, ThickLinesAreThreeStrokesAcrossTheShorterExtent) {
     ClearDevice();
     SetLineStyle(4, 0x0001, 3);
     Line(10, 50, 40, 50);
-    EXPECT_EQ(PixelsOf(12, 0, 40, 60, 60), (std::vector<Point>{{10, 49}, {26, 49}, {10, 50}, {26, 50}, {10, 51}, {26, 51}}));
+    EXPECT_EQ(PixelsOf(12, 0, 40, 60, 60),
+              (std::vector<Point>{{10, 49}, {26, 49}, {10, 50}, {26, 50}, {10, 51}, {26, 51}}));
 }
 
 TEST_F(CanvasTest, LineStyleOutOfRangeIsIgnoredAsAWhole) {
@@ -415,7 +454,8 @@ TEST_F(CanvasTest, LineStyleOutOfRangeIsIgnoredAsAWhole) {
         uint16_t style, pattern, thickness;
         bool taken;
     };
-    const Case cases[] = {{5, 0x00FF, 1, false}, {4, 0x00FF, 4, false}, {1, 0, 3, true}, {4, 0x00FF, 1, true}};
+    const Case cases[] = {
+        {5, 0x00FF, 1, false}, {4, 0x00FF, 4, false}, {1, 0, 3, true}, {4, 0x00FF, 1, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.style << "/" << c.thickness);
         SetLineStyle(2, 0, 1);
@@ -430,7 +470,9 @@ TEST_F(CanvasTest, LineStyleOutOfRangeIsIgnoredAsAWhole) {
 // The end point of an arc: the nearest pixel, half-way cases towards the centre.
 Point ArcEnd(int cx, int cy, int xr, int yr, double degrees) {
     const double t = degrees * std::acos(-1.0) / 180.0;
-    auto nearest = [](double v) { return static_cast<int>(std::copysign(std::floor(std::fabs(v) + 0.5 - 1e-9), v)); };
+    auto nearest = [](double v) {
+        return static_cast<int>(std::copysign(std::floor(std::fabs(v) + 0.5 - 1e-9), v));
+    };
     return {cx + nearest(xr * std::cos(t)), cy - nearest(yr * std::sin(t))};
 }
 
@@ -442,7 +484,8 @@ struct ArcCase {
 void ExpectThinArc(const ArcCase& a) {
     ClearDevice();
     Ellipse(a.x, a.y, a.start, a.end, a.xr, a.yr);
-    const std::vector<Point> drawn = PixelsOf(15, a.x - a.xr - 1, a.y - a.yr - 1, a.x + a.xr + 1, a.y + a.yr + 1);
+    const std::vector<Point> drawn =
+        PixelsOf(15, a.x - a.xr - 1, a.y - a.yr - 1, a.x + a.xr + 1, a.y + a.yr + 1);
     EXPECT_TRUE(EightConnected(drawn));
     EXPECT_FALSE(HasSquare(drawn));
     EXPECT_TRUE(Contains(drawn, ArcEnd(a.x, a.y, a.xr, a.yr, a.start)));
@@ -452,24 +495,50 @@ void ExpectThinArc(const ArcCase& a) {
 TEST_F(CanvasTest, ArcsTheScreensDrawAreContinuousOnePixelCurves) {
     const ArcCase cases[] = {
         // opening screen
-        {270, 300, 0, 180, 45, 40}, {270, 300, 0, 180, 35, 30}, {500, 300, 0, 180, 15, 20}, {500, 300, 0, 180, 10, 15},
-        {220, 80, 270, 340, 40, 30}, {430, 81, 200, 256, 40, 30}, {291, 98, 120, 161, 35, 20}, {359, 98, 8, 60, 35, 20},
-        {324, 90, 13, 167, 52, 40}, {324, 80, 0, 180, 20, 20}, {324, 80, 0, 180, 15, 15}, {50, 30, 0, 360, 20, 20},
+        {270, 300, 0, 180, 45, 40},
+        {270, 300, 0, 180, 35, 30},
+        {500, 300, 0, 180, 15, 20},
+        {500, 300, 0, 180, 10, 15},
+        {220, 80, 270, 340, 40, 30},
+        {430, 81, 200, 256, 40, 30},
+        {291, 98, 120, 161, 35, 20},
+        {359, 98, 8, 60, 35, 20},
+        {324, 90, 13, 167, 52, 40},
+        {324, 80, 0, 180, 20, 20},
+        {324, 80, 0, 180, 15, 15},
+        {50, 30, 0, 360, 20, 20},
         // main menu
-        {580, 73, 0, 360, 2, 2}, {541, 34, 0, 360, 1, 1}, {590, 395, 0, 90, 45, 45}, {590, 395, 270, 360, 45, 45},
-        {590, 395, 0, 90, 30, 30}, {590, 395, 270, 360, 30, 30}, {590, 395, 0, 82, 45, 56}, {590, 395, 270, 360, 30, 20},
-        {55, 50, 0, 360, 19, 19}, {85, 50, 0, 360, 22, 22},
+        {580, 73, 0, 360, 2, 2},
+        {541, 34, 0, 360, 1, 1},
+        {590, 395, 0, 90, 45, 45},
+        {590, 395, 270, 360, 45, 45},
+        {590, 395, 0, 90, 30, 30},
+        {590, 395, 270, 360, 30, 30},
+        {590, 395, 0, 82, 45, 56},
+        {590, 395, 270, 360, 30, 20},
+        {55, 50, 0, 360, 19, 19},
+        {85, 50, 0, 360, 22, 22},
         // extra menu
-        {320, 100, 45, 135, 20, 20}, {120, 400, 147, 270, 20, 20}, {520, 400, 270, 390, 20, 20},
-        {320, 140, 45, 135, 8, 8}, {160, 380, 147, 270, 8, 8}, {480, 380, 270, 390, 8, 8}, {320, 293, 0, 360, 10, 10},
-        {320, 293, 0, 64, 18, 18}, {320, 293, 107, 176, 18, 18}, {320, 293, 240, 298, 18, 18}, {320, 293, 0, 67, 90, 90},
-        {320, 293, 113, 180, 90, 90}, {320, 293, 239, 302, 90, 90},
+        {320, 100, 45, 135, 20, 20},
+        {120, 400, 147, 270, 20, 20},
+        {520, 400, 270, 390, 20, 20},
+        {320, 140, 45, 135, 8, 8},
+        {160, 380, 147, 270, 8, 8},
+        {480, 380, 270, 390, 8, 8},
+        {320, 293, 0, 360, 10, 10},
+        {320, 293, 0, 64, 18, 18},
+        {320, 293, 107, 176, 18, 18},
+        {320, 293, 240, 298, 18, 18},
+        {320, 293, 0, 67, 90, 90},
+        {320, 293, 113, 180, 90, 90},
+        {320, 293, 239, 302, 90, 90},
         // mailbox contacts
-        {575, 115, 234, 360, 50, 31}, {420, 140, 280, 360, 125, 80},
+        {575, 115, 234, 360, 50, 31},
+        {420, 140, 280, 360, 125, 80},
     };
     for (const ArcCase& a : cases) {
-        SCOPED_TRACE(testing::Message() << "Ellipse(" << a.x << ", " << a.y << ", " << a.start << ", " << a.end << ", "
-                                        << a.xr << ", " << a.yr << ")");
+        SCOPED_TRACE(testing::Message() << "Ellipse(" << a.x << ", " << a.y << ", " << a.start << ", "
+                                        << a.end << ", " << a.xr << ", " << a.yr << ")");
         ExpectThinArc(a);
     }
 }
@@ -486,10 +555,11 @@ TEST_F(CanvasTest, CirclesOfEveryRadiusCloseAgainstAFourWayFill) {
 }
 
 TEST_F(CanvasTest, EllipsesAndPartialArcsOfAnyRadiiAreContinuous) {
-    const std::pair<int, int> sweeps[] = {{0, 90}, {45, 135}, {147, 270}, {270, 390}, {13, 167}, {234, 360}, {0, 360}};
+    const std::pair<int, int> sweeps[] = {{0, 90},   {45, 135},  {147, 270}, {270, 390},
+                                          {13, 167}, {234, 360}, {0, 360}};
     for (int r = 1; r <= 200; r += 3) {
-        for (const auto& [xr, yr] : {std::pair{r, std::max(1, r / 3)}, std::pair{std::max(1, r / 3), r}, std::pair{r, 0},
-                                     std::pair{0, r}}) {
+        for (const auto& [xr, yr] : {std::pair{r, std::max(1, r / 3)}, std::pair{std::max(1, r / 3), r},
+                                     std::pair{r, 0}, std::pair{0, r}}) {
             for (const auto& [start, end] : sweeps) {
                 SCOPED_TRACE(testing::Message() << xr << "x" << yr << " " << start << "-" << end);
                 ExpectThinArc({320, 240, start, end, xr, yr});
@@ -629,9 +699,12 @@ TEST_F(CanvasTest, FillPatternsAreTiedToTheScreenAndJoinWithoutASeam) {
         uint8_t rows[8];
     };
     const Case cases[] = {
-        {1, {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}}, {2, {0xFF, 0xFF, 0x00, 0x00, 0xFF, 0xFF, 0x00, 0x00}},
-        {6, {0xA5, 0xD2, 0x69, 0xB4, 0x5A, 0x2D, 0x96, 0x4B}}, {7, {0xFF, 0x88, 0x88, 0x88, 0xFF, 0x88, 0x88, 0x88}},
-        {8, {0x81, 0x42, 0x24, 0x18, 0x18, 0x24, 0x42, 0x81}}, {9, {0xCC, 0x33, 0xCC, 0x33, 0xCC, 0x33, 0xCC, 0x33}},
+        {1, {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}},
+        {2, {0xFF, 0xFF, 0x00, 0x00, 0xFF, 0xFF, 0x00, 0x00}},
+        {6, {0xA5, 0xD2, 0x69, 0xB4, 0x5A, 0x2D, 0x96, 0x4B}},
+        {7, {0xFF, 0x88, 0x88, 0x88, 0xFF, 0x88, 0x88, 0x88}},
+        {8, {0x81, 0x42, 0x24, 0x18, 0x18, 0x24, 0x42, 0x81}},
+        {9, {0xCC, 0x33, 0xCC, 0x33, 0xCC, 0x33, 0xCC, 0x33}},
         {11, {0x88, 0x00, 0x22, 0x00, 0x88, 0x00, 0x22, 0x00}},
     };
     for (const Case& c : cases) {
@@ -679,7 +752,9 @@ std::vector<bool> ReferenceRegion(int sx, int sy, uint8_t border) {
         const Point p = stack.back();
         stack.pop_back();
         for (Point n : {Point{p.x + 1, p.y}, {p.x - 1, p.y}, {p.x, p.y + 1}, {p.x, p.y - 1}}) {
-            if (n.x < 0 || n.y < 0 || n.x >= kW || n.y >= kH || in[n.y * kW + n.x] || PixelAt(n.x, n.y) == border) continue;
+            if (n.x < 0 || n.y < 0 || n.x >= kW || n.y >= kH || in[n.y * kW + n.x] ||
+                PixelAt(n.x, n.y) == border)
+                continue;
             in[n.y * kW + n.x] = true;
             stack.push_back(n);
         }
@@ -702,8 +777,10 @@ TEST_F(CanvasTest, FloodFillFindsExactlyTheFourConnectedRegionOnScatteredBorders
         for (int y = 0; y < kH; ++y)
             for (int x = 0; x < kW; ++x) {
                 const uint32_t roll = next() % 100;
-                if (roll < static_cast<uint32_t>(density)) PutPixel(x, y, 15);
-                else if (roll < static_cast<uint32_t>(density) + 10) PutPixel(x, y, 1 + roll % 7);
+                if (roll < static_cast<uint32_t>(density))
+                    PutPixel(x, y, 15);
+                else if (roll < static_cast<uint32_t>(density) + 10)
+                    PutPixel(x, y, 1 + roll % 7);
             }
         const auto before = graphics::Frame().pixels;
         int sx = 320, sy = 240;
@@ -714,7 +791,8 @@ TEST_F(CanvasTest, FloodFillFindsExactlyTheFourConnectedRegionOnScatteredBorders
         int wrong = 0;
         for (int y = 0; y < kH; ++y)
             for (int x = 0; x < kW; ++x) {
-                const uint8_t expected = region[y * kW + x] ? PatternColour(kInterleaved, x, y, 14) : before[y * kW + x];
+                const uint8_t expected =
+                    region[y * kW + x] ? PatternColour(kInterleaved, x, y, 14) : before[y * kW + x];
                 if (PixelAt(x, y) != expected) ++wrong;
             }
         EXPECT_EQ(wrong, 0);
@@ -726,8 +804,10 @@ TEST_F(CanvasTest, FloodFillFollowsALongWindingCorridor) {
     // corridor of 240 turns; a recursive fill would go thousands of calls deep.
     SetColor(15);
     for (int y = 1; y < kH; y += 2) {
-        if ((y / 2) % 2 == 0) Line(0, y, 638, y);
-        else Line(1, y, 639, y);
+        if ((y / 2) % 2 == 0)
+            Line(0, y, 638, y);
+        else
+            Line(1, y, 639, y);
     }
     SetFillStyle(1, 3);
     FloodFill(0, 0, 15);
@@ -770,9 +850,9 @@ TEST_F(CanvasTest, BitmapCharactersWhoseCellWouldTouchTheEdgeAreSkippedButAdvanc
         bool drawn;
     };
     const Case cases[] = {
-        {630, 100, 1, true}, {631, 100, 1, false}, {100, 470, 1, true}, {100, 471, 1, false}, {0, 0, 1, true},
-        {-1, 100, 1, false}, {100, -1, 1, false}, {622, 100, 2, true}, {623, 100, 2, false}, {100, 462, 2, true},
-        {100, 463, 2, false},
+        {630, 100, 1, true},  {631, 100, 1, false}, {100, 470, 1, true},  {100, 471, 1, false},
+        {0, 0, 1, true},      {-1, 100, 1, false},  {100, -1, 1, false},  {622, 100, 2, true},
+        {623, 100, 2, false}, {100, 462, 2, true},  {100, 463, 2, false},
     };
     SetColor(11);
     for (const Case& c : cases) {
@@ -794,7 +874,8 @@ TEST_F(CanvasTest, ThreeCodesDifferFromTheNordicFontTheyComeFrom) {
     // cp865 has ø, Ø and ¤ where CP437 has ¢, ¥ and »; » mirrors «.
     for (uint8_t code : {0x9B, 0x9D, 0xAF}) {
         SCOPED_TRACE(code);
-        EXPECT_FALSE(std::equal(graphics::kCp865Font8x8[code], graphics::kCp865Font8x8[code] + 8, graphics::BitmapGlyph(code)));
+        EXPECT_FALSE(std::equal(graphics::kCp865Font8x8[code], graphics::kCp865Font8x8[code] + 8,
+                                graphics::BitmapGlyph(code)));
     }
     const uint8_t* left = graphics::BitmapGlyph(0xAE);
     const uint8_t* right = graphics::BitmapGlyph(0xAF);
@@ -805,13 +886,15 @@ TEST_F(CanvasTest, ThreeCodesDifferFromTheNordicFontTheyComeFrom) {
     }
     for (int code = 0; code < 256; ++code) {
         if (code == 0x9B || code == 0x9D || code == 0xAF) continue;
-        EXPECT_TRUE(std::equal(graphics::kCp865Font8x8[code], graphics::kCp865Font8x8[code] + 8, graphics::BitmapGlyph(code)))
+        EXPECT_TRUE(std::equal(graphics::kCp865Font8x8[code], graphics::kCp865Font8x8[code] + 8,
+                               graphics::BitmapGlyph(code)))
             << code;
     }
 }
 
 TEST_F(CanvasTest, TextIsConvertedFromUtf8AsTheConsoleConvertsIt) {
-    const std::string texts[] = {"Grüße, DFÜ-Netze", "¢ ¥ » « ░▒▓ █", "price: 5 €", "broken \xC3 byte", "cut at the end \xE2\x94"};
+    const std::string texts[] = {"Grüße, DFÜ-Netze", "¢ ¥ » « ░▒▓ █", "price: 5 €", "broken \xC3 byte",
+                                 "cut at the end \xE2\x94"};
     SetColor(15);
     for (const std::string& text : texts) {
         SCOPED_TRACE(text);
@@ -837,43 +920,75 @@ TEST_F(CanvasTest, ScaleSelectionFollowsTheRules) {
         graphics::UserScale scale;
     };
     const Case cases[] = {
-        {"user scale right after SetTextStyle replaces its size", [] {
+        {"user scale right after SetTextStyle replaces its size",
+         [] {
              SetTextStyle(1, 0, 4);
              SetUserCharSize(4, 7, 3, 5);
-         }, 1, 0, {4, 7, 3, 5}},
-        {"a size other than 0 cancels the user scale", [] {
+         },
+         1,
+         0,
+         {4, 7, 3, 5}},
+        {"a size other than 0 cancels the user scale",
+         [] {
              SetUserCharSize(14, 8, 10, 5);
              SetTextStyle(1, 0, 1);
-         }, 1, 1, {3, 5, 3, 5}},
-        {"size 0 brings the user factors back", [] {
+         },
+         1,
+         1,
+         {3, 5, 3, 5}},
+        {"size 0 brings the user factors back",
+         [] {
              SetUserCharSize(14, 8, 10, 5);
              SetTextStyle(1, 0, 1);
              SetTextStyle(1, 0, 0);
-         }, 1, 0, {14, 8, 10, 5}},
-        {"with the bitmap font the factors are only stored", [] {
+         },
+         1,
+         0,
+         {14, 8, 10, 5}},
+        {"with the bitmap font the factors are only stored",
+         [] {
              SetTextStyle(0, 0, 1);
              SetUserCharSize(4, 7, 3, 5);
-         }, 0, 1, {3, 5, 3, 5}},
-        {"stored factors serve a later size 0", [] {
+         },
+         0,
+         1,
+         {3, 5, 3, 5}},
+        {"stored factors serve a later size 0",
+         [] {
              SetTextStyle(0, 0, 1);
              SetUserCharSize(4, 7, 3, 5);
              SetTextStyle(3, 0, 0);
-         }, 3, 0, {4, 7, 3, 5}},
-        {"a divisor of 0 counts as 1", [] {
+         },
+         3,
+         0,
+         {4, 7, 3, 5}},
+        {"a divisor of 0 counts as 1",
+         [] {
              SetTextStyle(1, 0, 2);
              SetUserCharSize(2, 0, 3, 0);
-         }, 1, 0, {2, 1, 3, 1}},
-        {"factors beyond the screen are ignored", [] {
+         },
+         1,
+         0,
+         {2, 1, 3, 1}},
+        {"factors beyond the screen are ignored",
+         [] {
              SetTextStyle(1, 0, 2);
              SetUserCharSize(640, 1, 1, 1);
              SetUserCharSize(1, 640, 1, 1);
              SetUserCharSize(1, 1, 480, 1);
              SetUserCharSize(1, 1, 1, 480);
-         }, 1, 2, {2, 3, 2, 3}},
-        {"the largest accepted factors", [] {
+         },
+         1,
+         2,
+         {2, 3, 2, 3}},
+        {"the largest accepted factors",
+         [] {
              SetTextStyle(1, 0, 2);
              SetUserCharSize(639, 639, 479, 479);
-         }, 1, 0, {639, 639, 479, 479}},
+         },
+         1,
+         0,
+         {639, 639, 479, 479}},
         {"sizes above 10 count as 10", [] { SetTextStyle(1, 0, 25); }, 1, 10, {4, 1, 4, 1}},
         {"size 7", [] { SetTextStyle(3, 0, 7); }, 3, 7, {2, 1, 2, 1}},
         {"an unknown font is the bitmap font at size 1", [] { SetTextStyle(8, 0, 2); }, 0, 1, {3, 5, 3, 5}},
@@ -929,7 +1044,8 @@ TEST_F(CanvasTest, StrokedTextSitsOnItsBaselineAndAdvancesByTheScaledWidth) {
     OutTextXY(30, 80, "AAA");
     std::vector<Point> expected;
     for (int x : {30, 40, 50})
-        for (int y = 92; y <= 98; ++y) expected.push_back({x, y});  // the stroke 10 units up: trunc(10*3/5) = 6
+        for (int y = 92; y <= 98; ++y)
+            expected.push_back({x, y});  // the stroke 10 units up: trunc(10*3/5) = 6
     std::vector<Point> drawn = PixelsOf(9);
     auto order = [](Point a, Point b) { return std::tie(a.x, a.y) < std::tie(b.x, b.y); };
     std::sort(drawn.begin(), drawn.end(), order);

@@ -1,5 +1,7 @@
 // Graphics start: the built-in fonts and driver are checked before use, each failure has its
 // console line and exit code, and without a graphics display the program stops at its first drawing.
+#include "graphics/graphics_start.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -9,7 +11,6 @@
 
 #include "app/program.h"
 #include "graphics/canvas.h"
-#include "graphics/graphics_start.h"
 #include "platform/console.h"
 #include "platform/run.h"
 #include "tests/support/fake_backend.h"
@@ -97,7 +98,8 @@ TEST_F(GraphicsStartTest, FontDataThatIsNotAValidFontIsRefused) {
         {"descender above the baseline", [](StrokeFontData& f) { f.descender = 3; }, true},
         {"no glyphs", [](StrokeFontData& f) { f.glyphs = {}; }, true},
         {"codes beyond 255", [](StrokeFontData& f) { f.firstCode = 255; }, true},
-        {"a glyph's points outside the point table", [&](StrokeFontData& f) { f.glyphs = kBeyondPoints; }, true},
+        {"a glyph's points outside the point table", [&](StrokeFontData& f) { f.glyphs = kBeyondPoints; },
+         true},
         {"a table changed after generation", [&](StrokeFontData& f) { f.points = kChangedPoints; }, false},
         {"a wrong checksum", [](StrokeFontData& f) { f.checksum ^= 1; }, false},
     };
@@ -153,7 +155,8 @@ TEST_F(GraphicsStartTest, NormalStartOpensTheCanvasAndWritesNothing) {
     EXPECT_EQ(graphics::State().color, 15);
     EXPECT_EQ(ConsoleRow(0), "");
     EXPECT_EQ(platform::Console().cursorRow, 0);
-    for (uint8_t number = 1; number <= 4; ++number) EXPECT_NE(graphics::RegisteredFont(number), nullptr) << number;
+    for (uint8_t number = 1; number <= 4; ++number)
+        EXPECT_NE(graphics::RegisteredFont(number), nullptr) << number;
     EXPECT_EQ(GraphResult(), 0);
 }
 
@@ -179,7 +182,8 @@ TEST_F(GraphicsStartTest, InitGraphDetectsTheDisplayAndReportsDriverAndMode) {
 }
 
 TEST_F(GraphicsStartTest, FailedRegistrationsWriteTheirLineAndEndTheProgram) {
-    const StrokeFontData gothic = Font("GOTH"), triplex = Font("TRIP"), sans = Font("SANS"), small = Font("LITT");
+    const StrokeFontData gothic = Font("GOTH"), triplex = Font("TRIP"), sans = Font("SANS"),
+                         small = Font("LITT");
     StrokeFontData broken = Font("TRIP");
     broken.checksum ^= 0x5A;
     DriverData badDriver = Driver();
@@ -194,11 +198,51 @@ TEST_F(GraphicsStartTest, FailedRegistrationsWriteTheirLineAndEndTheProgram) {
     };
     const DriverData good = Driver();
     const Case cases[] = {
-        {"Gothic", &broken, &triplex, &sans, &small, &good, 1, "Error registering font: Invalid font file ()", {}},
-        {"Triplex", &gothic, &broken, &sans, &small, &good, 1, "Error registering font: Invalid font file ()", {4}},
-        {"Sans Serif", &gothic, &triplex, &broken, &small, &good, 1, "Error registering font: Invalid font file ()", {4, 1}},
-        {"Small", &gothic, &triplex, &sans, &broken, &good, 1, "Error registering font: Invalid font file ()", {4, 1, 3}},
-        {"driver", &gothic, &triplex, &sans, &small, &badDriver, 0, "Fehler: Invalid device driver file ()", {4, 1, 3, 2}},
+        {"Gothic",
+         &broken,
+         &triplex,
+         &sans,
+         &small,
+         &good,
+         1,
+         "Error registering font: Invalid font file ()",
+         {}},
+        {"Triplex",
+         &gothic,
+         &broken,
+         &sans,
+         &small,
+         &good,
+         1,
+         "Error registering font: Invalid font file ()",
+         {4}},
+        {"Sans Serif",
+         &gothic,
+         &triplex,
+         &broken,
+         &small,
+         &good,
+         1,
+         "Error registering font: Invalid font file ()",
+         {4, 1}},
+        {"Small",
+         &gothic,
+         &triplex,
+         &sans,
+         &broken,
+         &good,
+         1,
+         "Error registering font: Invalid font file ()",
+         {4, 1, 3}},
+        {"driver",
+         &gothic,
+         &triplex,
+         &sans,
+         &small,
+         &badDriver,
+         0,
+         "Fehler: Invalid device driver file ()",
+         {4, 1, 3, 2}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -217,7 +261,8 @@ TEST_F(GraphicsStartTest, FailedRegistrationsWriteTheirLineAndEndTheProgram) {
         EXPECT_EQ(platform::Console().at(0, 0).attribute & 0x0F, 5) << "in the console's colour";
         EXPECT_FALSE(enteredGraphics);
         for (uint8_t number = 1; number <= 4; ++number) {
-            const bool expected = std::find(c.registered.begin(), c.registered.end(), number) != c.registered.end();
+            const bool expected =
+                std::find(c.registered.begin(), c.registered.end(), number) != c.registered.end();
             EXPECT_EQ(graphics::RegisteredFont(number) != nullptr, expected) << "font " << int{number};
         }
     }
