@@ -15,7 +15,8 @@ namespace {
 // A 16-bit stereo PCM WAV file whose header is completed when it is closed.
 class WavWriter {
 public:
-    WavWriter(const std::string& path, int rate) : out_(path, std::ios::binary | std::ios::trunc), rate_(rate) {
+    WavWriter(const std::string& path, int rate)
+        : out_(path, std::ios::binary | std::ios::trunc), rate_(rate) {
         WriteHeader();
     }
     ~WavWriter() { Close(); }
@@ -106,7 +107,8 @@ private:
         if (module_) return XmpModule::kAlreadyPlaying;
         if (device != 0) return XmpModule::kNoOutput;  // 0 is the WAV file; 1 and 255 are no output
         auto module = std::make_unique<XmpModule>();
-        if (const auto status = module->Open(path, rate, repeat, skipVolumeSlide); status != XmpModule::kPlaying)
+        if (const auto status = module->Open(path, rate, repeat, skipVolumeSlide);
+            status != XmpModule::kPlaying)
             return status;
         module->SetChannelVolumes(volumes_);
         module_ = std::move(module);

@@ -14,7 +14,7 @@
 namespace platform {
 namespace {
 
-constexpr int kMaxSystemDevices = 14;  // entries 1-14; 0 is the default output, the last "No sound"
+constexpr int kMaxSystemDevices = 14;       // entries 1-14; 0 is the default output, the last "No sound"
 constexpr std::size_t kMaxNameLength = 60;  // "a.    " and the name stay on one console row
 
 // Sound libraries (ALSA above all) write their complaints to stderr, which in the terminal
@@ -100,7 +100,8 @@ private:
         if (!audioUp_) return XmpModule::kOutputFailed;
 
         auto module = std::make_unique<XmpModule>();
-        if (const auto status = module->Open(path, rate, repeat, skipVolumeSlide); status != XmpModule::kPlaying)
+        if (const auto status = module->Open(path, rate, repeat, skipVolumeSlide);
+            status != XmpModule::kPlaying)
             return status;
         module->SetChannelVolumes(volumes_);
 
@@ -141,6 +142,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<MusicPlayer> MakeSystemPlayer() { return std::make_unique<SystemPlayer>(); }
+std::unique_ptr<MusicPlayer> MakeSystemPlayer() {
+    return std::make_unique<SystemPlayer>();
+}
 
 }  // namespace platform

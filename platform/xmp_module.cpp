@@ -10,7 +10,9 @@
 namespace platform {
 namespace {
 
-xmp_context Context(void* context) { return static_cast<xmp_context>(context); }
+xmp_context Context(void* context) {
+    return static_cast<xmp_context>(context);
+}
 
 // libxmp's code for the volume-slide effect (ProTracker Axy), which it keeps as in the file.
 constexpr unsigned char kVolumeSlideEffect = 0x0A;
@@ -38,7 +40,9 @@ bool IsCutShortProTracker(const std::string& path) {
 
 }  // namespace
 
-int MixerChannelVolume(uint8_t volume) { return (volume * 100 + 127) / 255; }
+int MixerChannelVolume(uint8_t volume) {
+    return (volume * 100 + 127) / 255;
+}
 
 XmpModule::XmpModule() : context_(xmp_create_context()) {
     for (auto& v : volumes_) v.store(255, std::memory_order_relaxed);

@@ -1,11 +1,12 @@
 // Driving the player: the sound setup's calls and settings, the rate table, when the module is
 // started, and the fade at the end.
+#include "app/music_control.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "app/music_control.h"
 #include "app/program.h"
 #include "tests/support/fake_backend.h"
 
@@ -31,9 +32,9 @@ TEST(SoundSetup, RateKeyGivesTheTablesRate) {
         uint16_t rate;
     };
     const Case cases[] = {
-        {"1", 5000},  {"2", 6000},   {"3", 8000},   {"4", 9000},   {"5", 10000},   {"6", 12000},
-        {"7", 14000}, {"8", 16000},  {"9", 18000},  {"0", 10000},  {"x", 10000},   {"J", 10000},
-        {"\r", 10000}, {"\x1b", 10000}, {std::string("\0", 1), 10000},
+        {"1", 5000},  {"2", 6000},  {"3", 8000},   {"4", 9000},     {"5", 10000},
+        {"6", 12000}, {"7", 14000}, {"8", 16000},  {"9", 18000},    {"0", 10000},
+        {"x", 10000}, {"J", 10000}, {"\r", 10000}, {"\x1b", 10000}, {std::string("\0", 1), 10000},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("key code " + std::to_string(static_cast<int>(static_cast<uint8_t>(c.key[0]))));
@@ -54,8 +55,9 @@ TEST(SoundSetup, CallsTheDeviceDialogAndFillsTheSettings) {
     for (const Case& c : cases) {
         SCOPED_TRACE("device " + std::to_string(c.device));
         const SetupResult r = RunSetup(c.device, c.keys);
-        const std::vector<std::string> expected = {
-            "InitPlayer", "ChooseOutputDevice -> " + std::to_string(c.device), "SetChannelVolumes 255 255 255 255"};
+        const std::vector<std::string> expected = {"InitPlayer",
+                                                   "ChooseOutputDevice -> " + std::to_string(c.device),
+                                                   "SetChannelVolumes 255 255 255 255"};
         EXPECT_EQ(r.calls, expected);
         EXPECT_EQ(r.settings.device, c.device);
         EXPECT_EQ(r.settings.mixRate, c.rate);

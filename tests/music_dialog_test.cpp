@@ -19,14 +19,16 @@ using platform::OutputDevice;
 // Row `row` (0-based) of the console as UTF-8, trailing blanks dropped.
 std::string Row(const platform::TextScreen& screen, int row) {
     std::string cp437;
-    for (int column = 0; column < platform::kTextColumns; ++column) cp437.push_back(static_cast<char>(screen.at(column, row).ch));
+    for (int column = 0; column < platform::kTextColumns; ++column)
+        cp437.push_back(static_cast<char>(screen.at(column, row).ch));
     cp437.erase(cp437.find_last_not_of(' ') + 1);
     return platform::Cp437ToUtf8(cp437);
 }
 
 std::vector<OutputDevice> Entries(std::initializer_list<int> numbers, int noOutput) {
     std::vector<OutputDevice> list;
-    for (int n : numbers) list.push_back({static_cast<uint8_t>(n), "Device " + std::to_string(n), n == noOutput});
+    for (int n : numbers)
+        list.push_back({static_cast<uint8_t>(n), "Device " + std::to_string(n), n == noOutput});
     return list;
 }
 
@@ -44,15 +46,19 @@ TEST(DeviceDialog, ListsEntriesAsksAndAnswersOnlyToListedLowerCaseLetters) {
         {"device 0 echoes its letter", two, "a", 0, 0, "Select an output device : a"},
         {"no-output entry: no echo, 255", two, "b", 255, 0, "Select an output device :"},
         {"upper case is ignored", two, "ABa", 0, 0, "Select an output device : a"},
-        {"keys that list nothing are ignored", two, "xc1 \r\x1b" "b", 255, 0, "Select an output device :"},
+        {"keys that list nothing are ignored", two,
+         "xc1 \r\x1b"
+         "b",
+         255, 0, "Select an output device :"},
         {"an extended key is two ignored codes", two, std::string("\0H", 2) + "a", 0, 0,
          "Select an output device : a"},
         {"the first listed letter ends the dialog", two, "ab", 0, 1, "Select an output device : a"},
-        {"skipped entries have no letter", Entries({0, 2, 5}, 5), "bdec", 2, 0, "Select an output device : c"},
+        {"skipped entries have no letter", Entries({0, 2, 5}, 5), "bdec", 2, 0,
+         "Select an output device : c"},
         {"no-output entry in the middle of the numbers", Entries({0, 3, 7}, 7), "h", 255, 0,
          "Select an output device :"},
-        {"sixteen entries: a to p", Entries({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}, 15), "qo", 14, 0,
-         "Select an output device : o"},
+        {"sixteen entries: a to p", Entries({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}, 15), "qo",
+         14, 0, "Select an output device : o"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -64,7 +70,8 @@ TEST(DeviceDialog, ListsEntriesAsksAndAnswersOnlyToListedLowerCaseLetters) {
         const platform::TextScreen& screen = platform::Console();
         int row = 1;
         for (const OutputDevice& d : c.devices)
-            EXPECT_EQ(Row(screen, row++), std::string(1, static_cast<char>('a' + d.number)) + ".    " + d.name);
+            EXPECT_EQ(Row(screen, row++),
+                      std::string(1, static_cast<char>('a' + d.number)) + ".    " + d.name);
         EXPECT_EQ(Row(screen, row++), "");
         EXPECT_EQ(Row(screen, row), c.promptRow);
         // Every answer ends the prompt line: the cursor waits at the start of the next row.
@@ -130,7 +137,8 @@ TEST(SoundSetupScreen, TwoEmptyLinesFollowOnlyDeviceZero) {
         ASSERT_TRUE(watcher.seen);
         const platform::TextScreen& s = watcher.beforeClear;
         int prompt = 0;
-        while (prompt < platform::kTextRows && Row(s, prompt).rfind("Select an output device :", 0) != 0) ++prompt;
+        while (prompt < platform::kTextRows && Row(s, prompt).rfind("Select an output device :", 0) != 0)
+            ++prompt;
         ASSERT_LT(prompt, platform::kTextRows);
         for (int i = 1; i <= c.emptyLines; ++i) EXPECT_EQ(Row(s, prompt + i), "");
         EXPECT_EQ(Row(s, prompt + 1 + c.emptyLines), "Einen Moment bitte ...");

@@ -2,11 +2,11 @@
 // SDL (its disk driver stands in for a sound card and captures what would be heard).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -67,8 +67,10 @@ TEST(XmpModule, TheEditionsModuleIsMusicAndRepeatsPastItsEnd) {
     int joint = 0, elsewhere = 0;
     for (std::size_t i = 2; i < s.size(); i += 2) {
         const int jump = std::abs(s[i] - s[i - 2]) + std::abs(s[i + 1] - s[i - 1]);
-        if (i + 400 > end && i < end + 400) joint = std::max(joint, jump);
-        else elsewhere = std::max(elsewhere, jump);
+        if (i + 400 > end && i < end + 400)
+            joint = std::max(joint, jump);
+        else
+            elsewhere = std::max(elsewhere, jump);
     }
     EXPECT_LE(joint, elsewhere);
 }
@@ -88,7 +90,8 @@ TEST(XmpModule, AVolumeChangeLowersTheFollowingSamples) {
     const std::size_t second = kRate * 2;
     EXPECT_EQ(Rms(full, 0, 4 * second), Rms(lowered, 0, 4 * second));  // nothing changed before
     // 64 of 255 is a quarter of the level; the first 40 ms may still be mixed at the old volume.
-    const double ratio = Rms(after, second / 25, 2 * second) / Rms(full, 4 * second + second / 25, 6 * second);
+    const double ratio =
+        Rms(after, second / 25, 2 * second) / Rms(full, 4 * second + second / 25, 6 * second);
     EXPECT_GT(ratio, 0.15);
     EXPECT_LT(ratio, 0.35);
     EXPECT_LT(Rms(muted, second / 25, 2 * second), 1.0);
@@ -124,13 +127,15 @@ TEST(XmpModule, RefusesWhatIsNotACompleteModule) {
     const Case cases[] = {
         {"missing", (dir / "none.mod").string(), 8000, XmpModule::kNotLoadable},
         {"empty", file("empty.mod", ""), 8000, XmpModule::kNotLoadable},
-        {"one byte short", file("short.mod", module.substr(0, module.size() - 1)), 8000, XmpModule::kNotLoadable},
+        {"one byte short", file("short.mod", module.substr(0, module.size() - 1)), 8000,
+         XmpModule::kNotLoadable},
         {"text", file("text.mod", std::string(4000, 'x')), 8000, XmpModule::kNotLoadable},
         {"directory", (dir / "folder.mod").string(), 8000, XmpModule::kNotLoadable},
         {"rate below libxmp's", kModule, 3000, XmpModule::kBadRate},
         {"lowest rate of the menu", kModule, 5000, XmpModule::kPlaying},
         {"highest rate of the menu", kModule, 18000, XmpModule::kPlaying},
-        {"longer than it needs (trailing bytes)", file("long.mod", module + "tail"), 8000, XmpModule::kPlaying},
+        {"longer than it needs (trailing bytes)", file("long.mod", module + "tail"), 8000,
+         XmpModule::kPlaying},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -215,7 +220,8 @@ TEST_F(SystemPlayerTest, DeviceListHasTheDefaultSdlsDevicesAndNoSoundLast) {
     const platform::TextScreen& screen = platform::Console();
     auto row = [&](int r) {
         std::string text;
-        for (int c = 0; c < platform::kTextColumns; ++c) text.push_back(static_cast<char>(screen.at(c, r).ch));
+        for (int c = 0; c < platform::kTextColumns; ++c)
+            text.push_back(static_cast<char>(screen.at(c, r).ch));
         return text.substr(0, text.find_last_not_of(' ') + 1);
     };
     EXPECT_EQ(row(0), "a.    System default output");

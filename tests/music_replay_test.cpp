@@ -95,8 +95,10 @@ TEST(MusicInTheProgram, ADamagedOrMissingModuleLeavesTheRunSilent) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const fs::path dir = zebtest::ScratchDir("zebdisk-music");
-        if (c.directory) fs::create_directory(dir / "zeb1.mod");
-        else if (c.present) std::ofstream(dir / "zeb1.mod", std::ios::binary) << c.content;
+        if (c.directory)
+            fs::create_directory(dir / "zeb1.mod");
+        else if (c.present)
+            std::ofstream(dir / "zeb1.mod", std::ios::binary) << c.content;
         const fs::path wav = dir / "music.wav";
         zebtest::ReplayOptions options;
         options.workDir = dir;
@@ -122,7 +124,10 @@ struct Wav {
 Wav ReadWav(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     const std::string bytes(std::istreambuf_iterator<char>(in), {});
-    auto u16 = [&](std::size_t at) { return static_cast<uint32_t>(static_cast<uint8_t>(bytes[at]) | static_cast<uint8_t>(bytes[at + 1]) << 8); };
+    auto u16 = [&](std::size_t at) {
+        return static_cast<uint32_t>(static_cast<uint8_t>(bytes[at]) | static_cast<uint8_t>(bytes[at + 1])
+                                                                           << 8);
+    };
     auto u32 = [&](std::size_t at) { return u16(at) | u16(at + 2) << 16; };
     Wav wav;
     if (bytes.size() < 44 || bytes.compare(0, 4, "RIFF") != 0 || bytes.compare(8, 4, "WAVE") != 0) return wav;
@@ -147,7 +152,8 @@ Wav ReadWav(const fs::path& path) {
 // RMS of the frames between two times (ms after the start of the file).
 double Rms(const Wav& wav, uint64_t fromMs, uint64_t toMs) {
     const std::size_t from = static_cast<std::size_t>(fromMs * wav.rate / 1000) * wav.channels;
-    const std::size_t to = std::min(wav.samples.size(), static_cast<std::size_t>(toMs * wav.rate / 1000) * wav.channels);
+    const std::size_t to =
+        std::min(wav.samples.size(), static_cast<std::size_t>(toMs * wav.rate / 1000) * wav.channels);
     double sum = 0;
     for (std::size_t i = from; i < to; ++i) sum += double(wav.samples[i]) * wav.samples[i];
     return to > from ? std::sqrt(sum / double(to - from)) : 0.0;

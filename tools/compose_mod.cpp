@@ -160,9 +160,8 @@ Sample HiHat() {
 
 // The lead: a soft pulse wave (duty 30 %), C-2 sounds C5 (523.3 Hz).
 Sample Lead() {
-    Sample s = LoopedTone("lead", 523.25, 6, 0.9, [](int k) {
-        return std::sin(std::numbers::pi * k * 0.30) / k;
-    });
+    Sample s =
+        LoopedTone("lead", 523.25, 6, 0.9, [](int k) { return std::sin(std::numbers::pi * k * 0.30) / k; });
     s.volume = 46;
     return s;
 }
@@ -194,15 +193,15 @@ struct Cell {
 using Pattern = std::array<std::array<Cell, kChannels>, kRows>;
 
 // ProTracker periods, finetune 0, C-1 to B-3.
-constexpr std::array<uint16_t, 36> kPeriods = {
-    856, 808, 762, 720, 678, 640, 604, 570, 538, 508, 480, 453, 428, 404, 381, 360, 339, 320,
-    302, 285, 269, 254, 240, 226, 214, 202, 190, 180, 170, 160, 151, 143, 135, 127, 120, 113};
+constexpr std::array<uint16_t, 36> kPeriods = {856, 808, 762, 720, 678, 640, 604, 570, 538, 508, 480, 453,
+                                               428, 404, 381, 360, 339, 320, 302, 285, 269, 254, 240, 226,
+                                               214, 202, 190, 180, 170, 160, 151, 143, 135, 127, 120, 113};
 
 // "A-1", "C#2" -> 0..35.
 int ParseNote(std::string_view name) {
-    static const std::map<std::string_view, int> kSteps = {
-        {"C-", 0}, {"C#", 1}, {"D-", 2}, {"D#", 3}, {"E-", 4}, {"F-", 5},
-        {"F#", 6}, {"G-", 7}, {"G#", 8}, {"A-", 9}, {"A#", 10}, {"B-", 11}};
+    static const std::map<std::string_view, int> kSteps = {{"C-", 0}, {"C#", 1}, {"D-", 2},  {"D#", 3},
+                                                           {"E-", 4}, {"F-", 5}, {"F#", 6},  {"G-", 7},
+                                                           {"G#", 8}, {"A-", 9}, {"A#", 10}, {"B-", 11}};
     const auto step = kSteps.find(name.substr(0, 2));
     const int octave = name.size() == 3 ? name[2] - '1' : -1;
     if (step == kSteps.end() || octave < 0 || octave > 2) {
@@ -228,12 +227,23 @@ void DrumBar(Pattern& p, int bar, std::string_view hits) {
     for (int i = 0; i < kRowsPerBar; ++i) {
         Cell& cell = p[bar * kRowsPerBar + i][kDrums];
         switch (hits[i]) {
-            case 'K': cell = {ParseNote("C-2"), kKick}; break;
-            case 'S': cell = {ParseNote("C-2"), kSnare}; break;
-            case 's': cell = {ParseNote("C-2"), kSnare, kSetVolume, 30}; break;
-            case 'H': cell = {ParseNote("C-3"), kHat}; break;
-            case 'h': cell = {ParseNote("C-3"), kHat, kSetVolume, 22}; break;
-            default: break;
+            case 'K':
+                cell = {ParseNote("C-2"), kKick};
+                break;
+            case 'S':
+                cell = {ParseNote("C-2"), kSnare};
+                break;
+            case 's':
+                cell = {ParseNote("C-2"), kSnare, kSetVolume, 30};
+                break;
+            case 'H':
+                cell = {ParseNote("C-3"), kHat};
+                break;
+            case 'h':
+                cell = {ParseNote("C-3"), kHat, kSetVolume, 22};
+                break;
+            default:
+                break;
         }
     }
 }
@@ -320,64 +330,57 @@ constexpr std::string_view kPump = "x-.x-.x-.-x-x-.-";
 constexpr std::string_view kHold = "x---------x-----";
 
 std::vector<Pattern> Patterns() {
-    const Section intro{
-        {Am, F, C, G},
-        {"K...h...K...h...", "K...h...K...h.h.", "K...h...K...h...", "K...h...K.s.sSSS"},
-        {"R.......R.......", "R.......R.......", kBounce, kBounce},
-        {kHold, kHold, kPump, kPump},
-        "---:64"};
-    const Section verse1{
-        {Am, F, C, G},
-        {kBeat, kBeat, kBeat, kBeatEnd},
-        {kBounce, kBounce, kBounce, kBounce},
-        {kPump, kPump, kPump, kPump},
-        "E-2:2 A-2:2 C-3:2 B-2:2 A-2:4 E-2:4 "
-        "F-2:2 A-2:2 C-3:2 A-2:2 G-2:4 F-2:4 "
-        "E-2:2 G-2:2 C-3:2 D-3:2 E-3:4 D-3:2 C-3:2 "
-        "B-2:6 A-2:2 G-2:4 ---:4"};
-    const Section verse2{
-        {Am, F, C, G},
-        {kBeat, kBeat, kBeat, kBeatEnd},
-        {kBounce, kBounce, kBounce, kBounce},
-        {kPump, kPump, kPump, kPump},
-        "E-2:2 A-2:2 C-3:2 B-2:2 A-2:4 E-3:4 "
-        "D-3:2 C-3:2 A-2:2 C-3:2 F-3:4 E-3:2 D-3:2 "
-        "E-3:4 C-3:2 G-2:2 E-2:4 G-2:2 C-3:2 "
-        "B-2:4 D-3:4 G-2:8"};
-    const Section chorus1{
-        {F, G, Em, Am},
-        {kDrive, kDrive, kDrive, kDriveEnd},
-        {kBounce, kBounce, kBounce, kBounce},
-        {kPump, kPump, kPump, kPump},
-        "A-2:6 C-3:2 F-3:4 E-3:4 "
-        "D-3:6 B-2:2 G-2:4 D-3:4 "
-        "E-3:6 D-3:2 B-2:4 G-2:4 "
-        "A-2:12 C-3:2 B-2:2"};
-    const Section chorus2{
-        {F, G, E, Am},
-        {kDrive, kDrive, kDrive, kDriveEnd},
-        {kBounce, kBounce, kBounce, kBounce},
-        {kPump, kPump, kPump, kPump},
-        "A-2:6 C-3:2 F-3:4 E-3:4 "
-        "D-3:6 E-3:2 D-3:4 B-2:4 "
-        "G#2:6 B-2:2 E-3:4 D-3:4 "
-        "C-3:4 B-2:2 A-2:10"};
-    const Section bridge{
-        {Dm, Em, F, G},
-        {"K.h.h.h.S.h.h.h.", "K.h.h.h.S.h.h.h.", "K.h.h.h.S.h.h.h.", "K.H.S.H.SSS.SSSS"},
-        {"R..R..r.R..R..r.", "R..R..r.R..R..r.", "R..R..r.R..R..r.", kBounce},
-        {kHold, kHold, kHold, kPump},
-        "D-2:2 F-2:2 A-2:2 D-3:2 C-3:2 A-2:2 F-2:2 A-2:2 "
-        "E-2:2 G-2:2 B-2:2 E-3:2 D-3:2 B-2:2 G-2:2 B-2:2 "
-        "F-2:2 A-2:2 C-3:2 F-3:2 E-3:2 C-3:2 A-2:2 C-3:2 "
-        "D-3:2 B-2:2 G-2:2 B-2:2 D-3:4 G-3:4"};
-    const Section outro{
-        {Am, F, C, G},
-        {"K...H...S...H...", "K...H...S...H...", "K...H...S...H...", "s.s.s.s.SsSsSSSS"},
-        {kBounce, kBounce, kBounce, kBounce},
-        {kHold, kHold, kHold, kHold},
-        "A-2:8 ---:8 ---:16 E-2:8 ---:8 G-2:4 B-2:4 D-3:6 ---:2"};
-    return {Build(intro), Build(verse1), Build(verse2), Build(chorus1),
+    const Section intro{{Am, F, C, G},
+                        {"K...h...K...h...", "K...h...K...h.h.", "K...h...K...h...", "K...h...K.s.sSSS"},
+                        {"R.......R.......", "R.......R.......", kBounce, kBounce},
+                        {kHold, kHold, kPump, kPump},
+                        "---:64"};
+    const Section verse1{{Am, F, C, G},
+                         {kBeat, kBeat, kBeat, kBeatEnd},
+                         {kBounce, kBounce, kBounce, kBounce},
+                         {kPump, kPump, kPump, kPump},
+                         "E-2:2 A-2:2 C-3:2 B-2:2 A-2:4 E-2:4 "
+                         "F-2:2 A-2:2 C-3:2 A-2:2 G-2:4 F-2:4 "
+                         "E-2:2 G-2:2 C-3:2 D-3:2 E-3:4 D-3:2 C-3:2 "
+                         "B-2:6 A-2:2 G-2:4 ---:4"};
+    const Section verse2{{Am, F, C, G},
+                         {kBeat, kBeat, kBeat, kBeatEnd},
+                         {kBounce, kBounce, kBounce, kBounce},
+                         {kPump, kPump, kPump, kPump},
+                         "E-2:2 A-2:2 C-3:2 B-2:2 A-2:4 E-3:4 "
+                         "D-3:2 C-3:2 A-2:2 C-3:2 F-3:4 E-3:2 D-3:2 "
+                         "E-3:4 C-3:2 G-2:2 E-2:4 G-2:2 C-3:2 "
+                         "B-2:4 D-3:4 G-2:8"};
+    const Section chorus1{{F, G, Em, Am},
+                          {kDrive, kDrive, kDrive, kDriveEnd},
+                          {kBounce, kBounce, kBounce, kBounce},
+                          {kPump, kPump, kPump, kPump},
+                          "A-2:6 C-3:2 F-3:4 E-3:4 "
+                          "D-3:6 B-2:2 G-2:4 D-3:4 "
+                          "E-3:6 D-3:2 B-2:4 G-2:4 "
+                          "A-2:12 C-3:2 B-2:2"};
+    const Section chorus2{{F, G, E, Am},
+                          {kDrive, kDrive, kDrive, kDriveEnd},
+                          {kBounce, kBounce, kBounce, kBounce},
+                          {kPump, kPump, kPump, kPump},
+                          "A-2:6 C-3:2 F-3:4 E-3:4 "
+                          "D-3:6 E-3:2 D-3:4 B-2:4 "
+                          "G#2:6 B-2:2 E-3:4 D-3:4 "
+                          "C-3:4 B-2:2 A-2:10"};
+    const Section bridge{{Dm, Em, F, G},
+                         {"K.h.h.h.S.h.h.h.", "K.h.h.h.S.h.h.h.", "K.h.h.h.S.h.h.h.", "K.H.S.H.SSS.SSSS"},
+                         {"R..R..r.R..R..r.", "R..R..r.R..R..r.", "R..R..r.R..R..r.", kBounce},
+                         {kHold, kHold, kHold, kPump},
+                         "D-2:2 F-2:2 A-2:2 D-3:2 C-3:2 A-2:2 F-2:2 A-2:2 "
+                         "E-2:2 G-2:2 B-2:2 E-3:2 D-3:2 B-2:2 G-2:2 B-2:2 "
+                         "F-2:2 A-2:2 C-3:2 F-3:2 E-3:2 C-3:2 A-2:2 C-3:2 "
+                         "D-3:2 B-2:2 G-2:2 B-2:2 D-3:4 G-3:4"};
+    const Section outro{{Am, F, C, G},
+                        {"K...H...S...H...", "K...H...S...H...", "K...H...S...H...", "s.s.s.s.SsSsSSSS"},
+                        {kBounce, kBounce, kBounce, kBounce},
+                        {kHold, kHold, kHold, kHold},
+                        "A-2:8 ---:8 ---:16 E-2:8 ---:8 G-2:4 B-2:4 D-3:6 ---:2"};
+    return {Build(intro),   Build(verse1), Build(verse2), Build(chorus1),
             Build(chorus2), Build(bridge), Build(outro)};
 }
 
