@@ -53,6 +53,7 @@ struct FillScratch {
     std::vector<Span> spans;                                 // found spans: work queue and paint list
     std::array<uint8_t, 8 * kWidth> patternRows{};           // the pattern laid out across the screen
     int preparedPattern = -1, preparedColour = -1;           // what patternRows holds
+    int top = kHeight, bottom = -1;                          // the rows spans were claimed in
 };
 FillScratch scratch;
 
@@ -147,6 +148,8 @@ struct Parent {
 };
 
 void Claim(int y, int left, int right, const Parent& parent) {
+    scratch.top = std::min(scratch.top, y);
+    scratch.bottom = std::max(scratch.bottom, y);
     SetClaimed<true>(ClaimedRow(y), left, right);
     PaintSpan(y, left, right);
     scratch.spans.push_back({static_cast<int16_t>(y), static_cast<int16_t>(left), static_cast<int16_t>(right),
@@ -199,7 +202,11 @@ void FillRegion(int x, int y, uint8_t border, uint8_t pattern, uint8_t colour) {
     paint = {pattern <= 1, pattern == 0 ? uint8_t{0} : colour};
     if (!paint.uniform) PreparePatternRows(pattern, colour);
     FindRegion(x, y, border);
-    for (const Span& span : scratch.spans) SetClaimed<false>(ClaimedRow(span.y), span.left, span.right);
+    // Releasing the claimed rows whole is cheaper than span by span.
+    std::memset(ClaimedRow(scratch.top), 0,
+                static_cast<std::size_t>(scratch.bottom - scratch.top + 1) * kWordsPerRow * sizeof(uint64_t));
+    scratch.top = kHeight;
+    scratch.bottom = -1;
 }
 
 }  // namespace
