@@ -1063,6 +1063,28 @@ TEST_F(CanvasTest, StrokedTextSitsOnItsBaselineAndAdvancesByTheScaledWidth) {
     EXPECT_EQ(graphics::TextWidth("A A"), 20);
 }
 
+TEST_F(CanvasTest, BuiltInTriplexAtTheUserScaleOfTheExample) {
+    // Three capital A in Triplex at 4/7 by 3/5 from (30, 80): baseline y = 98, capitals from
+    // y + 6 down to it, each A 10 pixels on.
+    ASSERT_EQ(RegisterBGIfont(graphics::kTriplexFont), 1);
+    SetTextStyle(1, 0, 4);
+    SetUserCharSize(4, 7, 3, 5);
+    SetColor(14);
+    OutTextXY(30, 80, "AAA");
+    const std::vector<Point> drawn = PixelsOf(14);
+    ASSERT_FALSE(drawn.empty());
+    const auto [lowest, highest] =
+        std::minmax_element(drawn.begin(), drawn.end(), [](Point a, Point b) { return a.y > b.y; });
+    EXPECT_EQ(lowest->y, 98);
+    EXPECT_EQ(highest->y, 86);
+    EXPECT_EQ(graphics::TextWidth("AAA"), 30);
+    const int firstLeft =
+        std::min_element(drawn.begin(), drawn.end(), [](Point a, Point b) { return a.x < b.x; })->x;
+    EXPECT_EQ(PixelsOf(14, firstLeft + 10, 0, firstLeft + 10, kH - 1).size(),
+              PixelsOf(14, firstLeft, 0, firstLeft, kH - 1).size())
+        << "the second A is the first one 10 pixels on";
+}
+
 TEST_F(CanvasTest, StrokedPointsAreTruncatedTowardsZero) {
     RegisterTestFonts();
     // "B" is a dot at (-3, -7); at 1/2 by 1/2 it lands at (pen - 1, baseline + 3), not -2 / +4.
