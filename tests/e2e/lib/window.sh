@@ -30,7 +30,11 @@ fail() {
 start_magazine() {
     local edition=$1
     [[ -x "$edition/zebdisk" ]] || fail "no program at $edition/zebdisk"
-    (cd "$edition" && exec ./zebdisk >"$SHOTS/stdout.txt" 2>"$SHOTS/stderr.txt") &
+    # In a sanitizer build, leak checking is off for the window's process only: the X server's GL
+    # driver (a module unloaded before the check runs) and libdbus leave allocations behind that
+    # cannot be told apart from ours. Memory errors and undefined behaviour are still caught.
+    (cd "$edition" && ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+        exec ./zebdisk >"$SHOTS/stdout.txt" 2>"$SHOTS/stderr.txt") &
     ZEB_PID=$!
     WID=$(timeout 20 xdotool search --sync --name "^$WINDOW_TITLE\$" 2>/dev/null | head -1)
     [[ -n "$WID" ]] || fail "no window titled \"$WINDOW_TITLE\" appeared"
