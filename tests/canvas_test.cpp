@@ -21,6 +21,7 @@
 #include "platform/run.h"
 #include "platform/scripted_backend.h"
 #include "tests/support/fake_backend.h"
+#include "tests/support/program_state.h"
 #include "tests/support/replay.h"
 
 namespace {
@@ -106,10 +107,7 @@ const graphics::StrokeFontData kTestSansSerif = TestFont("SANS", 25, -7);
 class CanvasTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform::InstallBackend(nullptr);
-        platform::ResetConsole();
-        graphics::ResetGraphicsStart();
-        graphics::ResetCanvas();
+        zebtest::ForgetProgramState();
         graphics::OpenCanvas();
     }
     void TearDown() override {

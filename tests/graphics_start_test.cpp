@@ -14,6 +14,7 @@
 #include "platform/console.h"
 #include "platform/run.h"
 #include "tests/support/fake_backend.h"
+#include "tests/support/program_state.h"
 
 namespace {
 
@@ -48,12 +49,7 @@ class GraphicsStartTest : public ::testing::Test {
 protected:
     void SetUp() override { Forget(); }
     void TearDown() override { Forget(); }
-    static void Forget() {
-        platform::InstallBackend(nullptr);
-        platform::ResetConsole();
-        graphics::ResetCanvas();
-        graphics::ResetGraphicsStart();
-    }
+    static void Forget() { zebtest::ForgetProgramState(); }
 };
 
 TEST_F(GraphicsStartTest, ErrorTexts) {

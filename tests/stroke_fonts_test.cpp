@@ -18,6 +18,7 @@
 #include "platform/console.h"
 #include "platform/cp437.h"
 #include "tests/support/replay.h"
+#include "tests/support/program_state.h"
 
 namespace {
 
@@ -70,12 +71,7 @@ protected:
         graphics::OpenCanvas();
     }
     void TearDown() override { Forget(); }
-    static void Forget() {
-        platform::InstallBackend(nullptr);
-        platform::ResetConsole();
-        graphics::ResetCanvas();
-        graphics::ResetGraphicsStart();
-    }
+    static void Forget() { zebtest::ForgetProgramState(); }
 
     struct Ink {
         int minX = 9999, maxX = -1, minY = 9999, maxY = -1;
