@@ -15,12 +15,17 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
+started=$(date +%s%N)
+timeline=""
+mark() { timeline="$timeline $(( ($(date +%s%N) - started) / 1000000 ))ms:$1"; }
 fail() {
     echo "music_disk_audio: $*" >&2
+    echo "timeline:$timeline" >&2
+    [ -s "$work/stderr.txt" ] && { echo "zebdisk's stderr:" >&2; cat "$work/stderr.txt" >&2; }
     exit 1
 }
 
-for tool in Xvfb xdotool od awk; do
+for tool in Xvfb xdotool xwd md5sum od awk; do
     command -v "$tool" >/dev/null || fail "needs $tool"
 done
 
@@ -55,19 +60,48 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 [ -n "$window" ] || fail "no zebdisk window"
+mark window
 xdotool windowfocus --sync "$window" 2>/dev/null || true
 
 press() {
+    mark "$1"
     xdotool key --clearmodifiers "$1"
     sleep 0.5
+}
+# The screen's pixels (the end of the dump; its colormap part carries stray padding bytes).
+screen() { xwd -root -silent -display "$display" | tail -c $((1024 * 768 * 4)) | md5sum; }
+# Waits until the screen has stayed the same for $1 quarter seconds (at most $2 seconds).
+wait_still() {
+    local last="" now still=0 tries=$(($2 * 4))
+    while [ "$still" -lt "$1" ] && [ "$tries" -gt 0 ]; do
+        sleep 0.25
+        now=$(screen)
+        if [ "$now" = "$last" ]; then still=$((still + 1)); else still=0; fi
+        last=$now
+        tries=$((tries - 1))
+        kill -0 "$program_pid" 2>/dev/null || return 1
+    done
+    [ "$still" -ge "$1" ]
 }
 press j
 press a
 press 3
-# Opening screen (3 s), title animation (about 3 s), then the main menu. The music plays meanwhile.
-sleep 10
+# Opening screen (held 3 s), title animation, then the main menu, which waits for a key: the
+# first picture that stays unchanged for more than 3 s. (A slow sanitizer build may also sit
+# still that long inside the title; "q" then waits in the key queue for the menu.) The music
+# plays meanwhile.
+wait_still 16 180 || fail "the main menu did not show"
+mark menu
 [ -s "$work/capture.raw" ] || fail "no sound was captured after the rate was chosen"
+menu_screen=$(screen)
 press q
+# The farewell screen (its last line blinks) replaces the menu; then Enter starts the fade.
+for _ in $(seq 480); do
+    [ "$(screen)" != "$menu_screen" ] && break
+    sleep 0.25
+done
+[ "$(screen)" != "$menu_screen" ] || fail "q did not leave the main menu"
+mark farewell
 press Return
 
 for _ in $(seq 300); do
@@ -75,6 +109,7 @@ for _ in $(seq 300); do
     sleep 0.1
 done
 if kill -0 "$program_pid" 2>/dev/null; then fail "zebdisk did not end after q and Enter"; fi
+mark ended
 status=0
 wait "$program_pid" || status=$?
 program_pid=""
@@ -113,4 +148,5 @@ awk -v n="$windows" -v end_level="$end_level" '
         printf "menu %.0f, 2 s before %.0f, last 2 s %.0f (%.0f then %.0f), last 50 ms %.0f\n", menu, before, fade, second, last, end_level
         if (!(menu > 2000 && fade < before * 0.7 && last < second * 0.6 && end_level < menu * 0.03)) exit 1
     }' "$work/levels.txt" || fail "the sound did not fade to silence at the end"
+echo "timeline:$timeline"
 echo "music_disk_audio: ok"
