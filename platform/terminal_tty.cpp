@@ -183,6 +183,14 @@ void DrainWake() {
     }
 }
 
+bool ReadLineSettings(int fd, LineSettings& settings) {
+    termios t{};
+    if (tcgetattr(fd, &t) != 0) return false;
+    settings = {static_cast<unsigned>(t.c_iflag), static_cast<unsigned>(t.c_oflag), static_cast<unsigned>(t.c_lflag),
+                t.c_cc[VMIN], t.c_cc[VTIME]};
+    return true;
+}
+
 bool Size(int fd, int& columns, int& rows) {
     winsize size{};
     if (ioctl(fd, TIOCGWINSZ, &size) != 0 || size.ws_col == 0 || size.ws_row == 0) return false;

@@ -19,4 +19,13 @@ void DrainWake();
 // The terminal's size in cells; false when `fd` is no terminal.
 bool Size(int fd, int& columns, int& rows);
 
+// The line settings a session changes, to compare a terminal before and after one.
+struct LineSettings {
+    unsigned inputFlags = 0, outputFlags = 0, localFlags = 0;
+    unsigned char minimumBytes = 0, timeout = 0;
+    bool operator==(const LineSettings&) const = default;
+};
+// False when `fd` is no terminal.
+bool ReadLineSettings(int fd, LineSettings& settings);
+
 }  // namespace platform::tty

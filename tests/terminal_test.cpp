@@ -5,7 +5,6 @@
 #include <pty.h>
 #include <signal.h>
 #include <sys/wait.h>
-#include <termios.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -20,6 +19,7 @@
 #include "platform/keyboard.h"
 #include "platform/terminal_keys.h"
 #include "platform/terminal_screen.h"
+#include "platform/terminal_tty.h"
 
 namespace {
 
@@ -516,7 +516,7 @@ public:
         size.ws_col = 80;
         size.ws_row = 25;
         if (openpty(&master_, &slave_, nullptr, nullptr, &size) != 0) return;
-        tcgetattr(slave_, &before_);
+        platform::tty::ReadLineSettings(slave_, before_);
         pid_ = fork();
         if (pid_ == 0) {
             setsid();
@@ -570,13 +570,13 @@ public:
     }
 
     void ExpectTerminalRestored() {
-        termios after{};
-        ASSERT_EQ(tcgetattr(slave_, &after), 0);
-        EXPECT_EQ(after.c_lflag, before_.c_lflag);
-        EXPECT_EQ(after.c_iflag, before_.c_iflag);
-        EXPECT_EQ(after.c_oflag, before_.c_oflag);
-        EXPECT_EQ(after.c_cc[VMIN], before_.c_cc[VMIN]);
-        EXPECT_EQ(after.c_cc[VTIME], before_.c_cc[VTIME]);
+        platform::tty::LineSettings after;
+        ASSERT_TRUE(platform::tty::ReadLineSettings(slave_, after));
+        EXPECT_EQ(after.localFlags, before_.localFlags);
+        EXPECT_EQ(after.inputFlags, before_.inputFlags);
+        EXPECT_EQ(after.outputFlags, before_.outputFlags);
+        EXPECT_EQ(after.minimumBytes, before_.minimumBytes);
+        EXPECT_EQ(after.timeout, before_.timeout);
         EXPECT_FALSE(terminal.alternate);
         EXPECT_TRUE(terminal.cursorVisible);
         EXPECT_TRUE(terminal.autowrap);
@@ -595,7 +595,7 @@ private:
     int master_ = -1, slave_ = -1;
     pid_t pid_ = -1;
     bool ended_ = false;
-    termios before_{};
+    platform::tty::LineSettings before_;
 };
 
 constexpr const char* kQuestion = "                    Möchtest Du Sound dabei haben? (J/N)";
