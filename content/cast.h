@@ -8,7 +8,6 @@ namespace content {
 
 // The editor.
 inline constexpr std::string_view kEditorHandle = "Tom-Digger";
-inline constexpr std::string_view kEditorFirstName = "Tom";
 
 // The editor's own mailbox, where every edition is released.
 inline constexpr std::string_view kHomeBoxName = "ZEBRA-BOX";
@@ -24,6 +23,11 @@ inline constexpr std::string_view kAmateurNetNode = "2:240/4170";
 // The second mailbox that carries every edition.
 inline constexpr std::string_view kSisterBoxName = "NACHTEULE";
 inline constexpr std::string_view kSisterBoxPhone = "089-99998-230";
+
+// Further mailboxes greeted on the main menu and the farewell screen.
+inline constexpr std::string_view kByteOaseBoxName = "BYTE-OASE";
+inline constexpr std::string_view kPixelhofBoxName = "PIXELHOF";
+inline constexpr std::string_view kBuddelBoxName = "BUDDEL";
 
 // People greeted on the console screens.
 inline constexpr std::string_view kGreetedFullNames[3] = {"Sabine Kowalski", "Jens Hartwig",

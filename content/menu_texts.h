@@ -2,34 +2,12 @@
 // the cast; the texts are joined at compile time, so the screens draw constants.
 #pragma once
 
-#include <algorithm>
-#include <array>
-#include <cstddef>
 #include <string_view>
 
 #include "content/cast.h"
+#include "content/join.h"
 
 namespace content {
-
-namespace join {
-// The characters of several named texts laid end to end, as one constant.
-template <const std::string_view&... parts>
-inline constexpr auto kChars = [] {
-    std::array<char, (parts.size() + ... + 0)> chars{};
-    auto out = chars.begin();
-    ((out = std::copy(parts.begin(), parts.end(), out)), ...);
-    return chars;
-}();
-template <const std::string_view&... parts>
-inline constexpr std::string_view kText{kChars<parts...>.data(), kChars<parts...>.size()};
-
-inline constexpr std::string_view Before(std::string_view text, char mark) {
-    return text.substr(0, text.find(mark));
-}
-inline constexpr std::string_view After(std::string_view text, char mark) {
-    return text.substr(text.find(mark) + 1);
-}
-}  // namespace join
 
 namespace menu_parts {
 inline constexpr std::string_view kCreditTail = " .... und ist:  FREEWARE  ;-)";
@@ -44,10 +22,6 @@ inline constexpr std::string_view kAuthorHead = "For MailBox User only ? (PD)   
 inline constexpr std::string_view kAuthorTail = " !!!";
 inline constexpr std::string_view kGreetingsHead = "- GREETINGS to: ";
 inline constexpr std::string_view kSlash = "/";
-// The mailboxes greeted besides the sister box.
-inline constexpr std::string_view kGreetedBox2 = "BYTE-OASE";
-inline constexpr std::string_view kGreetedBox3 = "PIXELHOF";
-inline constexpr std::string_view kGreetedBox4 = "BUDDEL";
 // Room for the personal greeting, which is drawn over the blanks.
 inline constexpr std::string_view kGreetingsTail = "  (                           )";
 // It starts with a blank, so its first letter keeps clear of the "(" it is drawn over.
@@ -74,8 +48,8 @@ inline constexpr std::string_view kThanksLine =
 inline constexpr std::string_view kAuthorLine =
     join::kText<menu_parts::kAuthorHead, kEditorHandle, menu_parts::kAuthorTail>;
 inline constexpr std::string_view kGreetingsLine =
-    join::kText<menu_parts::kGreetingsHead, kSisterBoxName, menu_parts::kSlash, menu_parts::kGreetedBox2,
-                menu_parts::kSlash, menu_parts::kGreetedBox3, menu_parts::kSlash, menu_parts::kGreetedBox4,
+    join::kText<menu_parts::kGreetingsHead, kSisterBoxName, menu_parts::kSlash, kByteOaseBoxName,
+                menu_parts::kSlash, kPixelhofBoxName, menu_parts::kSlash, kBuddelBoxName,
                 menu_parts::kGreetingsTail>;
 inline constexpr std::string_view kPersonalGreeting =
     join::kText<menu_parts::kGreetingHead, menu_parts::kGreetedFirstName, menu_parts::kGreetingTail>;
