@@ -19,13 +19,32 @@ namespace zebtest {
 
 std::filesystem::path EditionDir() { return ZEB_EDITION_DIR; }
 
+namespace {
+// Scratch directories go when the test program ends; ZEB_KEEP_SCRATCH=1 keeps them to look at.
+struct ScratchDirectories {
+    std::vector<std::filesystem::path> made;
+    ~ScratchDirectories() {
+        if (std::getenv("ZEB_KEEP_SCRATCH")) return;
+        for (const std::filesystem::path& dir : made) {
+            std::error_code ignored;
+            std::filesystem::remove_all(dir, ignored);
+        }
+    }
+};
+ScratchDirectories& Scratch() {
+    static ScratchDirectories directories;
+    return directories;
+}
+}  // namespace
+
 std::filesystem::path ScratchDir(std::string_view prefix) {
     const char* base = std::getenv("TMPDIR");
     std::string pattern = std::string(base && *base ? base : "/tmp") + "/" + std::string(prefix) + "-XXXXXX";
     std::vector<char> buffer(pattern.begin(), pattern.end());
     buffer.push_back('\0');
     if (!mkdtemp(buffer.data())) throw std::runtime_error("mkdtemp failed");
-    return std::filesystem::path(buffer.data());
+    Scratch().made.emplace_back(buffer.data());
+    return Scratch().made.back();
 }
 
 uint32_t EgaRgb(int colour) {

@@ -62,7 +62,8 @@ struct Replay {
 // Runs the program with this key script (the replay's syntax).
 Replay RunReplay(std::string_view keys, const ReplayOptions& options = {});
 
-// A fresh, empty scratch directory.
+// A fresh, empty scratch directory, removed when the test program ends (ZEB_KEEP_SCRATCH=1
+// keeps it).
 std::filesystem::path ScratchDir(std::string_view prefix);
 
 std::filesystem::path EditionDir();
