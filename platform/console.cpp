@@ -37,6 +37,13 @@ const TextScreen& Console() { return screen; }
 
 void ResetConsole() { screen = TextScreen{}; }
 
+std::string RowText(const TextScreen& screen, int row, bool keepTrailingBlanks) {
+    std::string cp437;
+    for (int column = 0; column < kTextColumns; ++column) cp437.push_back(static_cast<char>(screen.at(column, row).ch));
+    if (!keepTrailingBlanks) cp437.erase(cp437.find_last_not_of(' ') + 1);
+    return Cp437ToUtf8(cp437);
+}
+
 void WriteCp437(std::string_view cp437) {
     for (char c : cp437) Put(static_cast<uint8_t>(c));
     Changed();

@@ -42,6 +42,9 @@ void ResetConsole();
 // Writes CP437 bytes at the cursor (no conversion); control codes 13 and 10 end the line.
 void WriteCp437(std::string_view cp437);
 
+// One row (0-based) of the screen as UTF-8; trailing blanks dropped unless kept.
+std::string RowText(const TextScreen& screen, int row, bool keepTrailingBlanks = false);
+
 }  // namespace platform
 
 // Text is UTF-8 in the source and becomes CP437 on the screen.

@@ -183,15 +183,12 @@ private:
             std::ofstream text(base + ".txt");
             std::ofstream attributes(base + ".attr");
             for (int row = 0; row < kTextRows; ++row) {
-                std::string cells;
                 for (int column = 0; column < kTextColumns; ++column) {
-                    const Cell& cell = screen.at(column, row);
-                    cells.push_back(static_cast<char>(cell.ch));
                     char hex[3];
-                    std::snprintf(hex, sizeof hex, "%02X", cell.attribute);
+                    std::snprintf(hex, sizeof hex, "%02X", screen.at(column, row).attribute);
                     attributes << hex;
                 }
-                text << Cp437ToUtf8(cells) << '\n';
+                text << RowText(screen, row, true) << '\n';
                 attributes << '\n';
             }
             pixels_.resize(kTextPixelWidth * kTextPixelHeight);

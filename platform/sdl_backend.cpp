@@ -255,12 +255,7 @@ private:
 
     static void ReportScreen(const TextScreen& screen) {
         std::vector<std::string> rows;
-        for (int row = 0; row < kTextRows; ++row) {
-            std::string cells;
-            for (int column = 0; column < kTextColumns; ++column) cells.push_back(static_cast<char>(screen.at(column, row).ch));
-            cells.erase(cells.find_last_not_of(' ') + 1);
-            rows.push_back(Cp437ToUtf8(cells));
-        }
+        for (int row = 0; row < kTextRows; ++row) rows.push_back(RowText(screen, row));
         while (!rows.empty() && rows.back().empty()) rows.pop_back();
         for (const std::string& row : rows) std::fprintf(stderr, "%s\n", row.c_str());
     }

@@ -174,11 +174,7 @@ TEST(CanvasNotOpen, EveryOperationEndsTheProgramWithTheBgiMessage) {
             exitCode = end.exitCode;
         }
         EXPECT_EQ(exitCode, 1);
-        std::string row;
-        for (int column = 0; column < platform::kTextColumns; ++column)
-            row.push_back(static_cast<char>(platform::Console().at(column, 0).ch));
-        EXPECT_EQ(row.substr(0, row.find_last_not_of(' ') + 1),
-                  "BGI Error: Graphics not initialized (use InitGraph)");
+        EXPECT_EQ(platform::RowText(platform::Console(), 0), "BGI Error: Graphics not initialized (use InitGraph)");
         EXPECT_EQ(platform::Console().cursorRow, 1) << "the message ends with a line end";
     }
 }

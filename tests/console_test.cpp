@@ -10,16 +10,7 @@ namespace {
 
 using platform::Console;
 
-std::string RowText(int row) {
-    std::string cp437;
-    for (int column = 0; column < platform::kTextColumns; ++column) cp437.push_back(static_cast<char>(Console().at(column, row).ch));
-    return platform::Cp437ToUtf8(cp437);
-}
-
-std::string Trimmed(std::string s) {
-    while (!s.empty() && s.back() == ' ') s.pop_back();
-    return s;
-}
+std::string Row(int row) { return platform::RowText(Console(), row); }
 
 class ConsoleTest : public ::testing::Test {
 protected:
@@ -69,9 +60,9 @@ TEST_F(ConsoleTest, TheEightiethColumnWrapsAndTheLastRowScrolls) {
     ClearScreen();
     for (int row = 1; row <= 25; ++row) WriteLine("Zeile " + std::to_string(row));
     // 25 line ends from row 1: everything moved up one row, the cursor on a fresh last row.
-    EXPECT_EQ(Trimmed(RowText(0)), "Zeile 2");
-    EXPECT_EQ(Trimmed(RowText(23)), "Zeile 25");
-    EXPECT_EQ(Trimmed(RowText(24)), "");
+    EXPECT_EQ(Row(0), "Zeile 2");
+    EXPECT_EQ(Row(23), "Zeile 25");
+    EXPECT_EQ(Row(24), "");
     EXPECT_EQ(Console().cursorRow, 24);
 }
 
@@ -94,7 +85,7 @@ TEST_F(ConsoleTest, ReadLineEchoesAndEditsWithBackspace) {
         zebtest::InstallFakeBackend(c.keys);
         WriteText(">");
         EXPECT_EQ(ReadLine(), c.returned);
-        EXPECT_EQ(Trimmed(RowText(0)), ">" + c.echoed);
+        EXPECT_EQ(Row(0), ">" + c.echoed);
         EXPECT_EQ(Console().cursorRow, 1) << "Enter ends the line";
     }
 }

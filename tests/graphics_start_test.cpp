@@ -23,12 +23,7 @@ using graphics::StrokeFontData;
 using graphics::StrokeGlyph;
 using graphics::StrokePoint;
 
-std::string ConsoleRow(int row) {
-    std::string text;
-    for (int column = 0; column < platform::kTextColumns; ++column)
-        text.push_back(static_cast<char>(platform::Console().at(column, row).ch));
-    return text.substr(0, text.find_last_not_of(' ') + 1);
-}
+std::string ConsoleRow(int row) { return platform::RowText(platform::Console(), row); }
 
 constexpr StrokePoint kPoints[] = {{0, 0, false}, {5, 10, true}, {10, 0, true}};
 constexpr StrokeGlyph kGlyphs[] = {{0, 0, 8}, {0, 3, 11}};

@@ -10,16 +10,13 @@
 #include "content/cast.h"
 #include "graphics/canvas.h"
 #include "graphics/graphics_start.h"
+#include "platform/cp437.h"
 #include "tests/support/fake_backend.h"
 
 namespace {
 
 // Characters as drawn (one CP437 code per UTF-8 sequence).
-int Characters(std::string_view utf8) {
-    int n = 0;
-    for (char c : utf8) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    return n;
-}
+int Characters(std::string_view utf8) { return static_cast<int>(platform::Utf8ToCp437(utf8).size()); }
 
 struct Slot {
     uint16_t font, multX, divX, multY, divY;

@@ -17,13 +17,7 @@ namespace {
 using platform::OutputDevice;
 
 // Row `row` (0-based) of the console as UTF-8, trailing blanks dropped.
-std::string Row(const platform::TextScreen& screen, int row) {
-    std::string cp437;
-    for (int column = 0; column < platform::kTextColumns; ++column)
-        cp437.push_back(static_cast<char>(screen.at(column, row).ch));
-    cp437.erase(cp437.find_last_not_of(' ') + 1);
-    return platform::Cp437ToUtf8(cp437);
-}
+std::string Row(const platform::TextScreen& screen, int row) { return platform::RowText(screen, row); }
 
 std::vector<OutputDevice> Entries(std::initializer_list<int> numbers, int noOutput) {
     std::vector<OutputDevice> list;

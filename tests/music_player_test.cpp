@@ -218,12 +218,7 @@ TEST_F(SystemPlayerTest, DeviceListHasTheDefaultSdlsDevicesAndNoSoundLast) {
     EXPECT_EQ(device, 255);  // "c", the last entry; "d" lists nothing and was ignored
     EXPECT_TRUE(backend.pendingKeys.empty());
     const platform::TextScreen& screen = platform::Console();
-    auto row = [&](int r) {
-        std::string text;
-        for (int c = 0; c < platform::kTextColumns; ++c)
-            text.push_back(static_cast<char>(screen.at(c, r).ch));
-        return text.substr(0, text.find_last_not_of(' ') + 1);
-    };
+    auto row = [&](int r) { return platform::RowText(screen, r); };
     EXPECT_EQ(row(0), "a.    System default output");
     EXPECT_EQ(row(1).substr(0, 6), "b.    ");  // the disk driver's one device, by SDL's name
     EXPECT_EQ(row(2), "c.    No sound");

@@ -6,6 +6,7 @@
 
 #include "content/cast.h"
 #include "content/console_texts.h"
+#include "platform/cp437.h"
 #include "tests/support/replay.h"
 
 namespace {
@@ -23,13 +24,9 @@ std::string Blanks(int n) { return std::string(n, ' '); }
 
 std::u32string ToU32(std::string_view utf8) {
     std::u32string out;
-    for (std::size_t i = 0; i < utf8.size();) {
-        const auto lead = static_cast<unsigned char>(utf8[i]);
-        const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        char32_t value = length == 1 ? lead : lead & (0x7F >> length);
-        for (int k = 1; k < length; ++k) value = (value << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-        out.push_back(value);
-        i += length;
+    while (auto c = platform::DecodeUtf8(utf8)) {
+        out.push_back(c->value);
+        utf8.remove_prefix(c->length);
     }
     return out;
 }
