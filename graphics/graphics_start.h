@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "graphics/checksum.h"
 #include "graphics/stroke_font.h"
 
 namespace graphics {
@@ -19,17 +20,10 @@ extern const DriverData kEgaVgaDriver;
 
 // FNV-1a over the driver's name and mode: a changed table fails registration.
 constexpr uint32_t DriverChecksum(const DriverData& driver) {
-    uint32_t h = 2166136261u;
-    auto mix = [&h](uint32_t byte) {
-        h ^= byte & 0xFFu;
-        h *= 16777619u;
-    };
-    for (char c : driver.name) mix(static_cast<uint8_t>(c));
-    for (uint16_t v : {driver.width, driver.height, driver.colours}) {
-        mix(v);
-        mix(v >> 8u);
-    }
-    return h;
+    Fnv1a h;
+    for (char c : driver.name) h.Byte(static_cast<uint8_t>(c));
+    for (uint16_t v : {driver.width, driver.height, driver.colours}) h.Word(v);
+    return h.Value();
 }
 
 constexpr int16_t grOk = 0;

@@ -7,6 +7,8 @@
 #include <span>
 #include <string_view>
 
+#include "graphics/checksum.h"
+
 namespace graphics {
 
 struct StrokePoint {
@@ -33,30 +35,23 @@ struct StrokeFontData {
 
 // FNV-1a over the header and every glyph and point: a table changed after generation fails it.
 constexpr uint32_t StrokeFontChecksum(const StrokeFontData& font) {
-    uint32_t h = 2166136261u;
-    auto mix = [&h](uint32_t byte) {
-        h ^= byte & 0xFFu;
-        h *= 16777619u;
-    };
-    for (char c : font.name) mix(static_cast<uint8_t>(c));
-    mix(static_cast<uint8_t>(font.top));
-    mix(static_cast<uint8_t>(font.descender));
-    mix(font.firstCode);
-    mix(static_cast<uint32_t>(font.glyphs.size()));
-    mix(static_cast<uint32_t>(font.glyphs.size() >> 8));
+    Fnv1a h;
+    for (char c : font.name) h.Byte(static_cast<uint8_t>(c));
+    h.Byte(static_cast<uint8_t>(font.top));
+    h.Byte(static_cast<uint8_t>(font.descender));
+    h.Byte(font.firstCode);
+    h.Word(static_cast<uint32_t>(font.glyphs.size()));
     for (const StrokeGlyph& g : font.glyphs) {
-        mix(g.firstPoint);
-        mix(g.firstPoint >> 8u);
-        mix(g.pointCount);
-        mix(g.pointCount >> 8u);
-        mix(g.advance);
+        h.Word(g.firstPoint);
+        h.Word(g.pointCount);
+        h.Byte(g.advance);
     }
     for (const StrokePoint& p : font.points) {
-        mix(static_cast<uint8_t>(p.x));
-        mix(static_cast<uint8_t>(p.y));
-        mix(p.draw ? 1u : 0u);
+        h.Byte(static_cast<uint8_t>(p.x));
+        h.Byte(static_cast<uint8_t>(p.y));
+        h.Byte(p.draw ? 1u : 0u);
     }
-    return h;
+    return h.Value();
 }
 
 // The four fonts of the program (generated).
