@@ -72,6 +72,20 @@ void BM_FloodFillFullScreenPattern(benchmark::State& state) {
 BENCHMARK(BM_FloodFillFullScreenSolid);
 BENCHMARK(BM_FloodFillFullScreenPattern);
 
+// The same with the row painting any CPU runs, as on machines without AVX2.
+void BM_FloodFillFullScreenSolidAnyCpu(benchmark::State& state) {
+    graphics::UseAnyCpuFill(true);
+    FullScreenFill(state, 1);
+    graphics::UseAnyCpuFill(false);
+}
+void BM_FloodFillFullScreenPatternAnyCpu(benchmark::State& state) {
+    graphics::UseAnyCpuFill(true);
+    FullScreenFill(state, 8);
+    graphics::UseAnyCpuFill(false);
+}
+BENCHMARK(BM_FloodFillFullScreenSolidAnyCpu);
+BENCHMARK(BM_FloodFillFullScreenPatternAnyCpu);
+
 // 10,000 random lines per round; arg: 0 thin solid, 1 thick solid, 2 thin styled (title screen mask), 3 thick
 // styled.
 void BM_RandomLines(benchmark::State& state) {

@@ -40,6 +40,9 @@ uint8_t PixelAt(int x, int y);  // colour number; 0 outside the screen
 void OpenCanvas();
 // Forgets the Canvas (back to the state before graphics start); tests use it between cases.
 void ResetCanvas();
+// Fills paint rows with the code any CPU runs instead of the fastest this one has (tests compare
+// the two).
+void UseAnyCpuFill(bool anyCpu);
 
 // Draws CP437 bytes, as OutTextXY does after converting its text.
 void OutTextCp437(int16_t x, int16_t y, std::span<const uint8_t> text);

@@ -1,12 +1,15 @@
 // FloodFill: the 4-connected region around the seed that the border colour encloses, decided on
 // the picture as it was before the fill, so that a pattern's own pixels (which may well be of the
-// border colour) can never steer the search. Span by span with an explicit queue: no recursion,
+// border colour) can never steer the search. Run by run with an explicit queue: no recursion,
 // however large the region.
 //
-// Each span is painted as soon as it is claimed, while its row is still in the cache. That leaves
+// Each run is painted as soon as it is claimed, while its row is still in the cache. That leaves
 // the region unchanged: the search reads a pixel's colour only where it is unclaimed, and the
 // painted pixels are all claimed; a scan along an unclaimed run stops at the original border pixel
 // that ends it, and border pixels are never painted.
+//
+// A whole run is claimed at once, so an unclaimed pixel that is not of the border colour always
+// lies in a run nobody has claimed yet.
 #include <string.h>  // memrchr
 
 #include <algorithm>
@@ -14,6 +17,10 @@
 #include <bit>
 #include <cstring>
 #include <vector>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 #include "graphics/canvas.h"
 #include "graphics/canvas_internal.h"
@@ -39,6 +46,132 @@ constexpr std::array<std::array<uint8_t, 8>, 12> kFillPatterns = {{
 constexpr int kWordsPerRow = kWidth / 64;
 static_assert(kWidth % 64 == 0);
 
+// ---- Painting along a row ----
+//
+// What a run is painted with: one colour, or (pattern not null) the pattern as laid out along
+// the whole screen row the run lies in.
+struct Paint {
+    const uint8_t* pattern;
+    uint8_t colour;
+};
+
+// The two things a fill does to a row, over and over: paint from x up to the next border pixel
+// (x itself is not one), handing back the last column painted; and paint left..right.
+struct RowPainter {
+    int (*paintToBorder)(uint8_t* row, int x, Paint paint, uint8_t border);
+    void (*paintRange)(uint8_t* row, int left, int right, Paint paint);
+};
+
+void PaintRangeAnyCpu(uint8_t* row, int left, int right, Paint paint) {
+    const auto length = static_cast<std::size_t>(right - left + 1);
+    if (paint.pattern)
+        std::memcpy(row + left, paint.pattern + left, length);
+    else
+        std::memset(row + left, paint.colour, length);
+}
+
+int PaintToBorderAnyCpu(uint8_t* row, int x, Paint paint, uint8_t border) {
+    const void* hit = std::memchr(row + x, border, static_cast<std::size_t>(kWidth - x));
+    const int right = hit ? static_cast<int>(static_cast<const uint8_t*>(hit) - row) - 1 : kWidth - 1;
+    PaintRangeAnyCpu(row, x, right, paint);
+    return right;
+}
+
+#if defined(__x86_64__)
+// With AVX2 a run is read and painted 32 pixels at a time in one pass over the row, instead of a
+// memchr and then a memset or memcpy: a full-screen fill takes about a quarter less time.
+#define ZEB_AVX2 __attribute__((target("avx2"), always_inline)) inline
+
+constexpr int kLanes = 32;
+static_assert(kWidth % kLanes == 0);
+
+ZEB_AVX2 __m256i LoadLanes(const uint8_t* at) {
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
+}
+ZEB_AVX2 void StoreLanes(uint8_t* at, __m256i lanes) {
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(at), lanes);
+}
+// What the 32 pixels from column x are painted with. The pattern repeats every 8 columns: read
+// at x's phase from the row's start, it never reaches past the row.
+ZEB_AVX2 __m256i PaintLanes(Paint paint, int x) {
+    return paint.pattern ? LoadLanes(paint.pattern + (x & 7)) : _mm256_set1_epi8(static_cast<char>(paint.colour));
+}
+// Lanes first <= i < end set, the others clear.
+ZEB_AVX2 __m256i LanesBetween(int first, int end) {
+    const __m256i index = _mm256_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20,
+                                           21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31);
+    const __m256i belowEnd = _mm256_cmpgt_epi8(_mm256_set1_epi8(static_cast<char>(end)), index);
+    const __m256i belowFirst = _mm256_cmpgt_epi8(_mm256_set1_epi8(static_cast<char>(first)), index);
+    return _mm256_andnot_si256(belowFirst, belowEnd);
+}
+ZEB_AVX2 uint32_t BorderLanes(__m256i pixels, __m256i borders) {
+    return static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(pixels, borders)));
+}
+
+// Four blocks a round while no border pixel is in sight, then block by block up to the border.
+// Blocks 32 pixels apart meet the 8-pixel pattern at the same phase: one vector paints them all.
+__attribute__((target("avx2"))) int PaintToBorderAvx2(uint8_t* row, int x, Paint paint, uint8_t border) {
+    const __m256i borders = _mm256_set1_epi8(static_cast<char>(border));
+    const __m256i fill = PaintLanes(paint, x);
+    for (; x <= kWidth - 4 * kLanes; x += 4 * kLanes) {
+        const __m256i hits = _mm256_or_si256(
+            _mm256_or_si256(_mm256_cmpeq_epi8(LoadLanes(row + x), borders),
+                            _mm256_cmpeq_epi8(LoadLanes(row + x + kLanes), borders)),
+            _mm256_or_si256(_mm256_cmpeq_epi8(LoadLanes(row + x + 2 * kLanes), borders),
+                            _mm256_cmpeq_epi8(LoadLanes(row + x + 3 * kLanes), borders)));
+        if (!_mm256_testz_si256(hits, hits)) break;
+        StoreLanes(row + x, fill);
+        StoreLanes(row + x + kLanes, fill);
+        StoreLanes(row + x + 2 * kLanes, fill);
+        StoreLanes(row + x + 3 * kLanes, fill);
+    }
+    for (; x <= kWidth - kLanes; x += kLanes) {
+        const __m256i pixels = LoadLanes(row + x);
+        const uint32_t hits = BorderLanes(pixels, borders);
+        if (hits) {
+            const int end = std::countr_zero(hits);
+            StoreLanes(row + x, _mm256_blendv_epi8(pixels, fill, LanesBetween(0, end)));
+            return x + end - 1;
+        }
+        StoreLanes(row + x, fill);
+    }
+    if (x == kWidth) return kWidth - 1;
+    // The row's last block, which reaches back over pixels left of x; those are stored unchanged.
+    const int base = kWidth - kLanes;
+    const int first = x - base;
+    const __m256i pixels = LoadLanes(row + base);
+    const uint32_t hits = BorderLanes(pixels, borders) & (~uint32_t{0} << first);
+    const int end = hits ? std::countr_zero(hits) : kLanes;
+    StoreLanes(row + base, _mm256_blendv_epi8(pixels, PaintLanes(paint, base), LanesBetween(first, end)));
+    return base + end - 1;
+}
+
+__attribute__((target("avx2"))) void PaintRangeAvx2(uint8_t* row, int left, int right, Paint paint) {
+    if (right - left + 1 < kLanes) {
+        PaintRangeAnyCpu(row, left, right, paint);
+        return;
+    }
+    const __m256i fill = PaintLanes(paint, left);
+    const int last = right + 1 - kLanes;
+    for (int x = left; x < last; x += kLanes) StoreLanes(row + x, fill);
+    // The last block may overlap the one before: it stores the same values again.
+    StoreLanes(row + last, PaintLanes(paint, last));
+}
+#undef ZEB_AVX2
+#endif
+
+RowPainter ChooseRowPainter(bool anyCpu) {
+#if defined(__x86_64__)
+    __builtin_cpu_init();
+    if (!anyCpu && __builtin_cpu_supports("avx2")) return {PaintToBorderAvx2, PaintRangeAvx2};
+#endif
+    (void)anyCpu;
+    return {PaintToBorderAnyCpu, PaintRangeAnyCpu};
+}
+RowPainter rowPainter = ChooseRowPainter(false);
+
+// ---- The search ----
+
 struct Span {
     int16_t y, left, right;  // inclusive
     // The span it was found from, in row y + from (from 0: the seed's span). Below that span's
@@ -49,15 +182,21 @@ struct Span {
 
 // Kept between fills so that a fill allocates nothing once the largest region has been seen.
 struct FillScratch {
-    std::array<uint64_t, kWordsPerRow * kHeight> claimed{};  // pixels already in a found span
-    std::vector<Span> spans;                                 // found spans: work queue and paint list
+    std::array<uint64_t, kWordsPerRow * kHeight> claimed{};  // pixels already in a found run
+    std::vector<Span> spans;                                 // runs still to be looked around
     std::array<uint8_t, 8 * kWidth> patternRows{};           // the pattern laid out across the screen
     int preparedPattern = -1, preparedColour = -1;           // what patternRows holds
-    int top = kHeight, bottom = -1;                          // the rows spans were claimed in
+    int top = kHeight, bottom = -1;                          // the rows runs were claimed in
 };
 FillScratch scratch;
 
-const uint8_t* RowOf(int y) {
+struct Fill {
+    uint8_t border;
+    uint8_t colour;
+    const uint8_t* patternRows;  // null for one colour
+};
+
+uint8_t* RowOf(int y) {
     return &canvas.frame.pixels[static_cast<std::size_t>(y) * kWidth];
 }
 uint64_t* ClaimedRow(int y) {
@@ -68,24 +207,18 @@ bool IsClaimed(const uint64_t* bits, int x) {
     return (bits[x >> 6] >> (x & 63)) & 1u;
 }
 
-template <bool kOn>
-void Apply(uint64_t& word, uint64_t mask) {
-    word = kOn ? word | mask : word & ~mask;
-}
-
-template <bool kOn>
 void SetClaimed(uint64_t* bits, int left, int right) {
     const int first = left >> 6;
     const int last = right >> 6;
     const uint64_t head = ~uint64_t{0} << (left & 63);
     const uint64_t tail = ~uint64_t{0} >> (63 - (right & 63));
     if (first == last) {
-        Apply<kOn>(bits[first], head & tail);
+        bits[first] |= head & tail;
         return;
     }
-    Apply<kOn>(bits[first], head);
-    for (int w = first + 1; w < last; ++w) bits[w] = kOn ? ~uint64_t{0} : 0;
-    Apply<kOn>(bits[last], tail);
+    bits[first] |= head;
+    for (int w = first + 1; w < last; ++w) bits[w] = ~uint64_t{0};
+    bits[last] |= tail;
 }
 
 int NextUnclaimed(const uint64_t* bits, int x, int end) {
@@ -102,11 +235,7 @@ int NextNotBorder(const uint8_t* row, int x, int end, uint8_t border) {
     return x;
 }
 
-// Extent of the non-border run through x in row y.
-int RunRight(const uint8_t* row, int x, uint8_t border) {
-    const void* hit = std::memchr(row + x, border, static_cast<std::size_t>(kWidth - x));
-    return hit ? static_cast<int>(static_cast<const uint8_t*>(hit) - row) - 1 : kWidth - 1;
-}
+// Where the non-border run through x in row y starts.
 int RunLeft(const uint8_t* row, int x, uint8_t border) {
     if (x == 0 || row[x - 1] == border) return x;  // the usual case: the run starts here
     const void* hit = memrchr(row, border, static_cast<std::size_t>(x - 1));
@@ -114,7 +243,7 @@ int RunLeft(const uint8_t* row, int x, uint8_t border) {
 }
 
 // Lays the pattern out along whole screen rows once per pattern and colour, so that painting a
-// span is one copy from the row of its y.
+// run is one copy from the row of its y.
 void PreparePatternRows(uint8_t pattern, uint8_t colour) {
     if (scratch.preparedPattern == pattern && scratch.preparedColour == colour) return;
     for (int r = 0; r < 8; ++r) {
@@ -126,83 +255,110 @@ void PreparePatternRows(uint8_t pattern, uint8_t colour) {
     scratch.preparedColour = colour;
 }
 
-struct Paint {
-    bool uniform;
-    uint8_t colour;
+struct Run {
+    int left, right;
+    bool Empty() const { return left > right; }
 };
-Paint paint;
 
-void PaintSpan(int y, int left, int right) {
-    uint8_t* target = &canvas.frame.pixels[static_cast<std::size_t>(y) * kWidth + left];
-    const auto length = static_cast<std::size_t>(right - left + 1);
-    if (paint.uniform)
-        std::memset(target, paint.colour, length);
-    else
-        std::memcpy(target, &scratch.patternRows[static_cast<std::size_t>(y & 7) * kWidth + left], length);
+// Claims and paints the whole run through x, a pixel of row y that is unclaimed and not of the
+// border colour.
+Run ClaimRun(const Fill& fill, int y, int x) {
+    uint8_t* row = RowOf(y);
+    const Paint paint{fill.patternRows ? &fill.patternRows[static_cast<std::size_t>(y & 7) * kWidth] : nullptr,
+                      fill.colour};
+    const int right = rowPainter.paintToBorder(row, x, paint, fill.border);
+    const int left = RunLeft(row, x, fill.border);  // left of x nothing is painted yet
+    if (left < x) rowPainter.paintRange(row, left, x - 1, paint);
+    SetClaimed(ClaimedRow(y), left, right);
+    return {left, right};
 }
 
-// The span a run is found from. Passed as plain integers: spans are read back right after they
+// The span a run is found from. Passed as plain integers: spans are read back soon after they
 // are stored, and copying them as whole structs makes the loads wait for the stores.
 struct Parent {
     int y, left, right;
 };
 
-void Claim(int y, int left, int right, const Parent& parent) {
-    scratch.top = std::min(scratch.top, y);
-    scratch.bottom = std::max(scratch.bottom, y);
-    SetClaimed<true>(ClaimedRow(y), left, right);
-    PaintSpan(y, left, right);
-    scratch.spans.push_back({static_cast<int16_t>(y), static_cast<int16_t>(left), static_cast<int16_t>(right),
-                             static_cast<int16_t>(parent.left), static_cast<int16_t>(parent.right),
-                             static_cast<int8_t>(parent.y - y)});
+void Queue(int y, Run run, const Parent& parent) {
+    scratch.spans.push_back({static_cast<int16_t>(y), static_cast<int16_t>(run.left),
+                             static_cast<int16_t>(run.right), static_cast<int16_t>(parent.left),
+                             static_cast<int16_t>(parent.right), static_cast<int8_t>(parent.y - y)});
 }
 
 // Claims every unclaimed run of row y that touches columns left..right. A run that starts at
-// `left` may reach further left; any later run starts right after a border pixel.
-void ClaimRunsAlong(int y, int left, int right, uint8_t border, int parentY, int parentLeft,
-                    int parentRight) {
-    if (y < 0 || y >= kHeight || left > right) return;
+// `left` may reach further left; any later run starts right after a border pixel. The first run
+// found is handed back for the caller to go on with, unless `queueAll`; the others are queued.
+Run ClaimRunsAlong(const Fill& fill, int y, int left, int right, const Parent& parent, bool queueAll) {
+    Run first{0, -1};
+    if (y < 0 || y >= kHeight || left > right) return first;
     const uint8_t* row = RowOf(y);
     const uint64_t* bits = ClaimedRow(y);
     for (int x = left; x <= right;) {
         if (IsClaimed(bits, x)) {
             x = NextUnclaimed(bits, x, right + 1);
-        } else if (row[x] == border) {
-            x = NextNotBorder(row, x, right + 1, border);
+        } else if (row[x] == fill.border) {
+            x = NextNotBorder(row, x, right + 1, fill.border);
         } else {
-            const int runLeft = x == left ? RunLeft(row, x, border) : x;
-            const int runRight = RunRight(row, x, border);
-            Claim(y, runLeft, runRight, Parent{parentY, parentLeft, parentRight});
-            x = runRight + 1;
+            const Run run = ClaimRun(fill, y, x);
+            if (queueAll || !first.Empty())
+                Queue(y, run, parent);
+            else
+                first = run;
+            x = run.right + 1;
         }
     }
+    return first;
 }
 
-void FindRegion(int x, int y, uint8_t border) {
-    scratch.spans.clear();
-    const uint8_t* row = RowOf(y);
-    Claim(y, RunLeft(row, x, border), RunRight(row, x, border), Parent{y, 0, -1});
-    for (std::size_t next = 0; next < scratch.spans.size(); ++next) {
-        const Span& found = scratch.spans[next];
-        const int sy = found.y, left = found.left, right = found.right;
-        const int from = found.from, parentLeft = found.parentLeft, parentRight = found.parentRight;
-        for (int side : {-1, 1}) {
-            if (from != side) {
-                ClaimRunsAlong(sy + side, left, right, border, sy, left, right);
-                continue;
-            }
+// Looks around a claimed run and goes on with one run it finds in the row ahead, row after row,
+// for as long as there is one; whatever else turns up, in either direction, is queued. Most
+// regions are a few long chains of runs, which this follows without a round trip through the
+// queue.
+void Follow(const Fill& fill, Span at) {
+    int y = at.y, left = at.left, right = at.right, from = at.from;
+    int parentLeft = at.parentLeft, parentRight = at.parentRight;
+    const int firstY = y;
+    for (;;) {
+        const Parent parent{y, left, right};
+        int ahead = -from;
+        if (from == 0) {
+            ClaimRunsAlong(fill, y - 1, left, right, parent, true);
+            ahead = 1;
+        } else {
             // Towards the parent only what reaches past it can be new.
-            ClaimRunsAlong(sy + side, left, std::min(right, parentLeft - 1), border, sy, left, right);
-            ClaimRunsAlong(sy + side, std::max(left, parentRight + 1), right, border, sy, left, right);
+            if (left < parentLeft) ClaimRunsAlong(fill, y + from, left, parentLeft - 1, parent, true);
+            if (right > parentRight) ClaimRunsAlong(fill, y + from, parentRight + 1, right, parent, true);
         }
+        const int nextY = y + ahead;
+        if (nextY < 0 || nextY >= kHeight) break;
+        Run next;
+        if (!IsClaimed(ClaimedRow(nextY), left) && RowOf(nextY)[left] != fill.border) {
+            // The usual case: the run ahead starts below or before this one.
+            next = ClaimRun(fill, nextY, left);
+            if (next.right < right) ClaimRunsAlong(fill, nextY, next.right + 1, right, parent, true);
+        } else {
+            next = ClaimRunsAlong(fill, nextY, left, right, parent, false);
+            if (next.Empty()) break;
+        }
+        y = nextY;
+        from = -ahead;
+        parentLeft = left;
+        parentRight = right;
+        left = next.left;
+        right = next.right;
     }
+    // Every claimed run is walked through here or queued and walked later.
+    scratch.top = std::min({scratch.top, firstY, y});
+    scratch.bottom = std::max({scratch.bottom, firstY, y});
 }
 
-void FillRegion(int x, int y, uint8_t border, uint8_t pattern, uint8_t colour) {
-    paint = {pattern <= 1, pattern == 0 ? uint8_t{0} : colour};
-    if (!paint.uniform) PreparePatternRows(pattern, colour);
-    FindRegion(x, y, border);
-    // Releasing the claimed rows whole is cheaper than span by span.
+void FillRegion(int x, int y, const Fill& fill) {
+    scratch.spans.clear();
+    const Run seed = ClaimRun(fill, y, x);
+    Follow(fill, {static_cast<int16_t>(y), static_cast<int16_t>(seed.left), static_cast<int16_t>(seed.right), 0,
+                  -1, 0});
+    for (std::size_t next = 0; next < scratch.spans.size(); ++next) Follow(fill, scratch.spans[next]);
+    // Releasing the claimed rows whole is cheaper than run by run.
     std::memset(ClaimedRow(scratch.top), 0,
                 static_cast<std::size_t>(scratch.bottom - scratch.top + 1) * kWordsPerRow * sizeof(uint64_t));
     scratch.top = kHeight;
@@ -212,11 +368,18 @@ void FillRegion(int x, int y, uint8_t border, uint8_t pattern, uint8_t colour) {
 }  // namespace
 }  // namespace graphics::detail
 
+void graphics::UseAnyCpuFill(bool anyCpu) {
+    detail::rowPainter = detail::ChooseRowPainter(anyCpu);
+}
+
 void FloodFill(int16_t x, int16_t y, uint16_t border) {
     using namespace graphics::detail;
     RequireOpen();
     const uint8_t borderColour = ColourNumber(border);
     if (!OnScreen(x, y) || RowOf(y)[x] == borderColour) return;
-    FillRegion(x, y, borderColour, canvas.state.fillPattern, canvas.state.fillColor);
+    const uint8_t pattern = canvas.state.fillPattern;
+    const uint8_t colour = pattern == 0 ? uint8_t{0} : canvas.state.fillColor;
+    if (pattern > 1) PreparePatternRows(pattern, colour);
+    FillRegion(x, y, Fill{borderColour, colour, pattern > 1 ? scratch.patternRows.data() : nullptr});
     platform::GraphicsChanged();
 }

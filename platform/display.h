@@ -18,7 +18,9 @@ constexpr int kTextPixelWidth = kTextColumns * 8;   // 640
 constexpr int kTextPixelHeight = kTextRows * 16;    // 400
 
 struct GraphicsFrame {
-    std::array<uint8_t, kGraphicsWidth * kGraphicsHeight> pixels{};  // colour numbers 0-15
+    // colour numbers 0-15; every row starts on a cache line, so that drawing code touching a
+    // row touches no line more than it must
+    alignas(64) std::array<uint8_t, kGraphicsWidth * kGraphicsHeight> pixels{};
     uint8_t background = 0;  // the colour that colour number 0 shows
 };
 

@@ -756,40 +756,111 @@ std::vector<bool> ReferenceRegion(int sx, int sy, uint8_t border) {
     return in;
 }
 
+// Rows are painted by the fastest code this CPU runs, or by the code any CPU runs; each fill
+// test below runs with both.
+struct RowPainterChoice {
+    const char* name;
+    bool anyCpu;
+};
+constexpr RowPainterChoice kRowPainters[] = {{"fastest", false}, {"any CPU", true}};
+
+class UsingRowPainter {
+public:
+    explicit UsingRowPainter(const RowPainterChoice& choice) : trace_(__FILE__, __LINE__, choice.name) {
+        graphics::UseAnyCpuFill(choice.anyCpu);
+    }
+    ~UsingRowPainter() { graphics::UseAnyCpuFill(false); }
+
+private:
+    ::testing::ScopedTrace trace_;
+};
+
 TEST_F(CanvasTest, FloodFillFindsExactlyTheFourConnectedRegionOnScatteredBorders) {
     // Random border specks at densities around the point where regions stop spanning the screen,
     // mixed with pixels of other colours; every run of spans, U-turns and leftward spills shows up.
-    uint32_t state = 12345;
-    auto next = [&state] {
-        state = state * 1664525u + 1013904223u;
-        return state >> 8;
-    };
     static const uint8_t kInterleaved[8] = {0xCC, 0x33, 0xCC, 0x33, 0xCC, 0x33, 0xCC, 0x33};
-    for (int density : {20, 35, 40, 45, 55}) {
-        SCOPED_TRACE(density);
-        ClearDevice();
-        for (int y = 0; y < kH; ++y)
-            for (int x = 0; x < kW; ++x) {
-                const uint32_t roll = next() % 100;
-                if (roll < static_cast<uint32_t>(density))
-                    PutPixel(x, y, 15);
-                else if (roll < static_cast<uint32_t>(density) + 10)
-                    PutPixel(x, y, 1 + roll % 7);
-            }
-        const auto before = graphics::Frame().pixels;
-        int sx = 320, sy = 240;
-        while (PixelAt(sx, sy) == 15) ++sx;
-        const std::vector<bool> region = ReferenceRegion(sx, sy, 15);
-        SetFillStyle(9, 14);
-        FloodFill(sx, sy, 15);
-        int wrong = 0;
-        for (int y = 0; y < kH; ++y)
-            for (int x = 0; x < kW; ++x) {
-                const uint8_t expected =
-                    region[y * kW + x] ? PatternColour(kInterleaved, x, y, 14) : before[y * kW + x];
-                if (PixelAt(x, y) != expected) ++wrong;
-            }
-        EXPECT_EQ(wrong, 0);
+    for (const RowPainterChoice& painter : kRowPainters) {
+        const UsingRowPainter using_(painter);
+        uint32_t state = 12345;
+        auto next = [&state] {
+            state = state * 1664525u + 1013904223u;
+            return state >> 8;
+        };
+        for (int density : {20, 35, 40, 45, 55}) {
+            SCOPED_TRACE(density);
+            ClearDevice();
+            for (int y = 0; y < kH; ++y)
+                for (int x = 0; x < kW; ++x) {
+                    const uint32_t roll = next() % 100;
+                    if (roll < static_cast<uint32_t>(density))
+                        PutPixel(x, y, 15);
+                    else if (roll < static_cast<uint32_t>(density) + 10)
+                        PutPixel(x, y, 1 + roll % 7);
+                }
+            const auto before = graphics::Frame().pixels;
+            int sx = 320, sy = 240;
+            while (PixelAt(sx, sy) == 15) ++sx;
+            const std::vector<bool> region = ReferenceRegion(sx, sy, 15);
+            SetFillStyle(9, 14);
+            FloodFill(sx, sy, 15);
+            int wrong = 0;
+            for (int y = 0; y < kH; ++y)
+                for (int x = 0; x < kW; ++x) {
+                    const uint8_t expected =
+                        region[y * kW + x] ? PatternColour(kInterleaved, x, y, 14) : before[y * kW + x];
+                    if (PixelAt(x, y) != expected) ++wrong;
+                }
+            EXPECT_EQ(wrong, 0);
+        }
+    }
+}
+
+TEST_F(CanvasTest, FloodFillPaintsARowExactlyUpToABorderPixelInAnyColumn) {
+    // One row between two border lines, cut by one border pixel in column b; seeds on either side
+    // of it at the row's ends, next to the border pixel and half-way. Rows are painted in blocks:
+    // every column and every start meets a block boundary, a row end and the row's last block.
+    struct Case {
+        uint16_t pattern;
+        uint8_t colour;
+        uint8_t rows[8];
+    };
+    // Pattern 9 in the border colour: painted pixels look like border pixels and must not stop
+    // the search.
+    const Case cases[] = {{1, 4, {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}},
+                          {9, 15, {0xCC, 0x33, 0xCC, 0x33, 0xCC, 0x33, 0xCC, 0x33}}};
+    constexpr int kRow = 10;
+    SetColor(15);
+    Line(0, kRow - 1, kW - 1, kRow - 1);
+    Line(0, kRow + 1, kW - 1, kRow + 1);
+    for (const RowPainterChoice& painter : kRowPainters) {
+        const UsingRowPainter using_(painter);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.pattern);
+            SetFillStyle(c.pattern, c.colour);
+            int wrongCases = 0;
+            for (int b = 0; b < kW; ++b)
+                for (int seed : {0, b / 2, b - 1, b + 1, (b + kW) / 2, kW - 1}) {
+                    if (seed < 0 || seed >= kW || seed == b) continue;
+                    SetColor(0);
+                    Line(0, kRow, kW - 1, kRow);
+                    PutPixel(b, kRow, 15);
+                    FloodFill(seed, kRow, 15);
+                    const int left = seed < b ? 0 : b + 1, right = seed < b ? b - 1 : kW - 1;
+                    const uint8_t* row = &graphics::Frame().pixels[kRow * kW];
+                    bool right_row = true;
+                    for (int x = 0; x < kW; ++x) {
+                        const uint8_t expected = x == b                        ? 15
+                                                 : x >= left && x <= right ? PatternColour(c.rows, x, kRow, c.colour)
+                                                                             : 0;
+                        right_row = right_row && row[x] == expected;
+                    }
+                    if (!right_row && ++wrongCases <= 5) ADD_FAILURE() << "border at " << b << ", seed at " << seed;
+                }
+            EXPECT_EQ(wrongCases, 0);
+            EXPECT_EQ(PixelsOf(15, 0, kRow - 1, kW - 1, kRow - 1).size(), static_cast<std::size_t>(kW));
+            EXPECT_EQ(PixelsOf(15, 0, kRow + 1, kW - 1, kRow + 1).size(), static_cast<std::size_t>(kW));
+            EXPECT_EQ(PixelsOf(0, 0, 0, kW - 1, kRow - 2).size(), static_cast<std::size_t>(kW * (kRow - 1)));
+        }
     }
 }
 
