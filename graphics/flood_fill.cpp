@@ -94,12 +94,13 @@ ZEB_AVX2 void StoreLanes(uint8_t* at, __m256i lanes) {
 // What the 32 pixels from column x are painted with. The pattern repeats every 8 columns: read
 // at x's phase from the row's start, it never reaches past the row.
 ZEB_AVX2 __m256i PaintLanes(Paint paint, int x) {
-    return paint.pattern ? LoadLanes(paint.pattern + (x & 7)) : _mm256_set1_epi8(static_cast<char>(paint.colour));
+    return paint.pattern ? LoadLanes(paint.pattern + (x & 7))
+                         : _mm256_set1_epi8(static_cast<char>(paint.colour));
 }
 // Lanes first <= i < end set, the others clear.
 ZEB_AVX2 __m256i LanesBetween(int first, int end) {
-    const __m256i index = _mm256_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20,
-                                           21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31);
+    const __m256i index = _mm256_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18,
+                                           19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31);
     const __m256i belowEnd = _mm256_cmpgt_epi8(_mm256_set1_epi8(static_cast<char>(end)), index);
     const __m256i belowFirst = _mm256_cmpgt_epi8(_mm256_set1_epi8(static_cast<char>(first)), index);
     return _mm256_andnot_si256(belowFirst, belowEnd);
@@ -114,11 +115,11 @@ __attribute__((target("avx2"))) int PaintToBorderAvx2(uint8_t* row, int x, Paint
     const __m256i borders = _mm256_set1_epi8(static_cast<char>(border));
     const __m256i fill = PaintLanes(paint, x);
     for (; x <= kWidth - 4 * kLanes; x += 4 * kLanes) {
-        const __m256i hits = _mm256_or_si256(
-            _mm256_or_si256(_mm256_cmpeq_epi8(LoadLanes(row + x), borders),
-                            _mm256_cmpeq_epi8(LoadLanes(row + x + kLanes), borders)),
-            _mm256_or_si256(_mm256_cmpeq_epi8(LoadLanes(row + x + 2 * kLanes), borders),
-                            _mm256_cmpeq_epi8(LoadLanes(row + x + 3 * kLanes), borders)));
+        const __m256i hits =
+            _mm256_or_si256(_mm256_or_si256(_mm256_cmpeq_epi8(LoadLanes(row + x), borders),
+                                            _mm256_cmpeq_epi8(LoadLanes(row + x + kLanes), borders)),
+                            _mm256_or_si256(_mm256_cmpeq_epi8(LoadLanes(row + x + 2 * kLanes), borders),
+                                            _mm256_cmpeq_epi8(LoadLanes(row + x + 3 * kLanes), borders)));
         if (!_mm256_testz_si256(hits, hits)) break;
         StoreLanes(row + x, fill);
         StoreLanes(row + x + kLanes, fill);
@@ -264,8 +265,9 @@ struct Run {
 // border colour.
 Run ClaimRun(const Fill& fill, int y, int x) {
     uint8_t* row = RowOf(y);
-    const Paint paint{fill.patternRows ? &fill.patternRows[static_cast<std::size_t>(y & 7) * kWidth] : nullptr,
-                      fill.colour};
+    const Paint paint{
+        fill.patternRows ? &fill.patternRows[static_cast<std::size_t>(y & 7) * kWidth] : nullptr,
+        fill.colour};
     const int right = rowPainter.paintToBorder(row, x, paint, fill.border);
     const int left = RunLeft(row, x, fill.border);  // left of x nothing is painted yet
     if (left < x) rowPainter.paintRange(row, left, x - 1, paint);
@@ -355,8 +357,8 @@ void Follow(const Fill& fill, Span at) {
 void FillRegion(int x, int y, const Fill& fill) {
     scratch.spans.clear();
     const Run seed = ClaimRun(fill, y, x);
-    Follow(fill, {static_cast<int16_t>(y), static_cast<int16_t>(seed.left), static_cast<int16_t>(seed.right), 0,
-                  -1, 0});
+    Follow(fill, {static_cast<int16_t>(y), static_cast<int16_t>(seed.left), static_cast<int16_t>(seed.right),
+                  0, -1, 0});
     for (std::size_t next = 0; next < scratch.spans.size(); ++next) Follow(fill, scratch.spans[next]);
     // Releasing the claimed rows whole is cheaper than run by run.
     std::memset(ClaimedRow(scratch.top), 0,

@@ -174,7 +174,8 @@ TEST(CanvasNotOpen, EveryOperationEndsTheProgramWithTheBgiMessage) {
             exitCode = end.exitCode;
         }
         EXPECT_EQ(exitCode, 1);
-        EXPECT_EQ(platform::RowText(platform::Console(), 0), "BGI Error: Graphics not initialized (use InitGraph)");
+        EXPECT_EQ(platform::RowText(platform::Console(), 0),
+                  "BGI Error: Graphics not initialized (use InitGraph)");
         EXPECT_EQ(platform::Console().cursorRow, 1) << "the message ends with a line end";
     }
 }
@@ -847,14 +848,16 @@ TEST_F(CanvasTest, FloodFillPaintsARowExactlyUpToABorderPixelInAnyColumn) {
                     FloodFill(seed, kRow, 15);
                     const int left = seed < b ? 0 : b + 1, right = seed < b ? b - 1 : kW - 1;
                     const uint8_t* row = &graphics::Frame().pixels[kRow * kW];
-                    bool right_row = true;
+                    bool rowIsRight = true;
                     for (int x = 0; x < kW; ++x) {
-                        const uint8_t expected = x == b                        ? 15
-                                                 : x >= left && x <= right ? PatternColour(c.rows, x, kRow, c.colour)
-                                                                             : 0;
-                        right_row = right_row && row[x] == expected;
+                        const uint8_t expected = x == b ? 15
+                                                 : x >= left && x <= right
+                                                     ? PatternColour(c.rows, x, kRow, c.colour)
+                                                     : 0;
+                        rowIsRight = rowIsRight && row[x] == expected;
                     }
-                    if (!right_row && ++wrongCases <= 5) ADD_FAILURE() << "border at " << b << ", seed at " << seed;
+                    if (!rowIsRight && ++wrongCases <= 5)
+                        ADD_FAILURE() << "border at " << b << ", seed at " << seed;
                 }
             EXPECT_EQ(wrongCases, 0);
             EXPECT_EQ(PixelsOf(15, 0, kRow - 1, kW - 1, kRow - 1).size(), static_cast<std::size_t>(kW));
