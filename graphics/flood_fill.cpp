@@ -209,6 +209,16 @@ bool IsClaimed(const uint64_t* bits, int x) {
 }
 
 void SetClaimed(uint64_t* bits, int left, int right) {
+    if (left == 0 && right == kWidth - 1) {
+        // A run across the whole row, as large fills are made of: stored two words at a time and
+        // not read first. Reading the claimed bits of a row the fill has not been to yet waits for
+        // the cache, and so do all the stores queued behind them.
+        using TwoWords = uint64_t __attribute__((vector_size(16)));
+        const TwoWords ones = TwoWords{} - 1;
+        static_assert(kWordsPerRow % 2 == 0);
+        for (int w = 0; w < kWordsPerRow; w += 2) std::memcpy(bits + w, &ones, sizeof ones);
+        return;
+    }
     const int first = left >> 6;
     const int last = right >> 6;
     const uint64_t head = ~uint64_t{0} << (left & 63);
