@@ -54,13 +54,16 @@ void BM_ClearDevice(benchmark::State& state) {
 BENCHMARK(BM_ClearDevice);
 
 // The whole screen is one region; every round fills it again (the fill colour is not the border).
-void FullScreenFill(benchmark::State& state, uint16_t pattern) {
+// `anyCpu`: with the row painting any CPU runs, as on machines without AVX2.
+void FullScreenFill(benchmark::State& state, uint16_t pattern, bool anyCpu = false) {
     OpenFreshCanvas();
+    graphics::UseAnyCpuFill(anyCpu);
     SetFillStyle(pattern, 1);
     for (auto _ : state) {
         FloodFill(320, 240, 15);
         benchmark::ClobberMemory();
     }
+    graphics::UseAnyCpuFill(false);
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kPixels));
 }
 void BM_FloodFillFullScreenSolid(benchmark::State& state) {
@@ -69,20 +72,14 @@ void BM_FloodFillFullScreenSolid(benchmark::State& state) {
 void BM_FloodFillFullScreenPattern(benchmark::State& state) {
     FullScreenFill(state, 8);
 }
-BENCHMARK(BM_FloodFillFullScreenSolid);
-BENCHMARK(BM_FloodFillFullScreenPattern);
-
-// The same with the row painting any CPU runs, as on machines without AVX2.
 void BM_FloodFillFullScreenSolidAnyCpu(benchmark::State& state) {
-    graphics::UseAnyCpuFill(true);
-    FullScreenFill(state, 1);
-    graphics::UseAnyCpuFill(false);
+    FullScreenFill(state, 1, true);
 }
 void BM_FloodFillFullScreenPatternAnyCpu(benchmark::State& state) {
-    graphics::UseAnyCpuFill(true);
-    FullScreenFill(state, 8);
-    graphics::UseAnyCpuFill(false);
+    FullScreenFill(state, 8, true);
 }
+BENCHMARK(BM_FloodFillFullScreenSolid);
+BENCHMARK(BM_FloodFillFullScreenPattern);
 BENCHMARK(BM_FloodFillFullScreenSolidAnyCpu);
 BENCHMARK(BM_FloodFillFullScreenPatternAnyCpu);
 
