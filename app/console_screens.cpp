@@ -1,60 +1,49 @@
 #include "app/console_screens.h"
 
-#include <string>
-
 #include "content/console_texts.h"
 #include "platform/console.h"
 
-namespace {
+using platform::Exactly;
 
-// n copies of a character (UTF-8), as the tables write "54 × ▒".
-std::string Times(int n, std::string_view character) {
-    std::string s;
-    for (int i = 0; i < n; ++i) s += character;
-    return s;
-}
-
-std::string Blanks(int n) { return std::string(n, ' '); }
-
-}  // namespace
+// Every row is written as it appears. Rows made of counted runs of blanks and box or shade
+// characters carry their length, so a run one character short stops the build.
 
 void WelcomeScreen() {
     SetTextColor(11);
     WriteLine();
-    WriteLine(Blanks(11) + Times(54, "▒") + Blanks(2));
-    WriteLine(Blanks(11) + "▒▒▓  - Herzlich Willkommen zur  ZEB-DISK  04/94 -  ▓▒▒█");
-    WriteLine(Blanks(11) + Times(54, "▒") + "█");
-    WriteLine(Blanks(13) + Times(53, "▀"));
+    WriteLine(Exactly(67, "           ▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒  "));
+    WriteLine("           ▒▒▓  - Herzlich Willkommen zur  ZEB-DISK  04/94 -  ▓▒▒█");
+    WriteLine(Exactly(66, "           ▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒█"));
+    WriteLine(Exactly(66, "             ▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀"));
     WriteLine();
     SetTextColor(9);
-    WriteLine(Blanks(5) + "- Ab der ZEB-DISK 03/94 habe ich einen neuen MOD-Player eingebaut! -");
+    WriteLine("     - Ab der ZEB-DISK 03/94 habe ich einen neuen MOD-Player eingebaut! -");
     SetTextColor(10);
-    WriteLine(Blanks(3) + "Bitte wähle nun, ob Du auch lieber SOUND (Musik) haben willst oder nicht!");
+    WriteLine("   Bitte wähle nun, ob Du auch lieber SOUND (Musik) haben willst oder nicht!");
     SetTextColor(13);
     WriteLine(content::kWelcomeGreetings);
     WriteLine();
     SetTextColor(6);
-    WriteLine(Blanks(6) + "╔" + Times(63, "═") + "╗");
-    WriteLine(Blanks(6) + "║ HINWEIS:  Ohne Sound ist der Bildaufbau wesentlich schneller! ║");
-    WriteLine(Blanks(6) + "║  ──> Auf einem 486er DX läuft die Grafik mit Sound gut genug! ║");
-    WriteLine(Blanks(6) + "╚" + Times(63, "═") + "╝");
+    WriteLine(Exactly(71, "      ╔═══════════════════════════════════════════════════════════════╗"));
+    WriteLine("      ║ HINWEIS:  Ohne Sound ist der Bildaufbau wesentlich schneller! ║");
+    WriteLine("      ║  ──> Auf einem 486er DX läuft die Grafik mit Sound gut genug! ║");
+    WriteLine(Exactly(71, "      ╚═══════════════════════════════════════════════════════════════╝"));
     SetTextColor(12);
     WriteLine();
-    WriteText(Blanks(20) + "Möchtest Du Sound dabei haben? (J/N)");
+    WriteText("                    Möchtest Du Sound dabei haben? (J/N)");
 }
 
 void SoundSetupHeader() {
-    const std::string shade = "║" + Blanks(1) + Times(41, "▒") + Blanks(1) + "║";
     SetTextColor(1);
-    WriteLine("╔" + Times(43, "═") + "╗");
+    WriteLine(Exactly(45, "╔═══════════════════════════════════════════╗"));
     SetTextColor(9);
-    WriteLine(shade);
+    WriteLine(Exactly(45, "║ ▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒ ║"));
     SetTextColor(11);
     WriteLine("║ ▒▒▓  ZEB-DISK  04/1994   (FREEWARE!)  ▓▒▒ ║");
     SetTextColor(9);
-    WriteLine(shade);
+    WriteLine(Exactly(45, "║ ▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒ ║"));
     SetTextColor(1);
-    WriteLine("╚" + Times(43, "═") + "╝");
+    WriteLine(Exactly(45, "╚═══════════════════════════════════════════╝"));
     WriteLine();
     SetTextColor(12);
     WriteLine("   SPECIAL greetings to:");
@@ -69,33 +58,34 @@ void SoundSetupHeader() {
 }
 
 void RateMenuScreen() {
-    static constexpr std::string_view kRates[] = {
-        "║   (1) 5000  Khz  (286/ 386SX )  ║", "║   (2) 6000  Khz  (386SX-16MHz)  ║",
-        "║   (3) 8000  Khz  (386DX-25MHz)  ║", "║   (4) 9000  Khz  (386DX-33MHz)  ║",
-        "║   (5) 10000 Khz  (386DX-33MHz)  ║", "║   (6) 12000 Khz  (386DX-40MHz)  ║",
-        "║   (7) 14000 Khz  (486DX-25MHz)  ║", "║   (8) 16000 Khz  (486DX-33MHz)  ║",
-        "║   (9) 18000 Khz  (486DX-66MHz)  ║",
-    };
     SetTextColor(10);
-    WriteLine(Blanks(11) + Times(54, "▒") + Blanks(2));
-    WriteLine(Blanks(11) + "▒▒▓ Was fuer eine Sample Rate möchtest Du haben ?? ▓▒▒█");
-    WriteLine(Blanks(11) + Times(54, "▒") + "█");
-    WriteLine(Blanks(13) + Times(53, "▀"));
+    WriteLine(Exactly(67, "           ▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒  "));
+    WriteLine("           ▒▒▓ Was fuer eine Sample Rate möchtest Du haben ?? ▓▒▒█");
+    WriteLine(Exactly(66, "           ▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒█"));
+    WriteLine(Exactly(66, "             ▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀"));
     SetTextColor(12);
     WriteLine();
     SetTextColor(5);
-    WriteLine(Blanks(21) + "╔" + Times(33, "═") + "╗" + Blanks(1));
-    for (std::string_view rate : kRates) WriteLine(Blanks(21) + std::string(rate) + Blanks(1));
-    WriteLine(Blanks(21) + "╚" + Times(33, "═") + "╝" + Blanks(1));
+    WriteLine(Exactly(57, "                     ╔═════════════════════════════════╗ "));
+    WriteLine(Exactly(57, "                     ║   (1) 5000  Khz  (286/ 386SX )  ║ "));
+    WriteLine(Exactly(57, "                     ║   (2) 6000  Khz  (386SX-16MHz)  ║ "));
+    WriteLine(Exactly(57, "                     ║   (3) 8000  Khz  (386DX-25MHz)  ║ "));
+    WriteLine(Exactly(57, "                     ║   (4) 9000  Khz  (386DX-33MHz)  ║ "));
+    WriteLine(Exactly(57, "                     ║   (5) 10000 Khz  (386DX-33MHz)  ║ "));
+    WriteLine(Exactly(57, "                     ║   (6) 12000 Khz  (386DX-40MHz)  ║ "));
+    WriteLine(Exactly(57, "                     ║   (7) 14000 Khz  (486DX-25MHz)  ║ "));
+    WriteLine(Exactly(57, "                     ║   (8) 16000 Khz  (486DX-33MHz)  ║ "));
+    WriteLine(Exactly(57, "                     ║   (9) 18000 Khz  (486DX-66MHz)  ║ "));
+    WriteLine(Exactly(57, "                     ╚═════════════════════════════════╝ "));
 }
 
 void FarewellScreen() {
     SetTextColor(10);
-    WriteLine(Blanks(18) + "By,By... Call soon for your MAIL-BOX ...");
+    WriteLine("                  By,By... Call soon for your MAIL-BOX ...");
     WriteLine();
     SetTextColor(12);
-    WriteLine(Blanks(10) + "PS:  Ich möchte JEDEN Bitten, dem mein Programm gefaellt," + Blanks(3));
-    WriteLine(Blanks(15) + "sich bei der FOLGENDEN MAIL-BOX  zu Melden  !!!" + Blanks(4));
+    WriteLine(Exactly(70, "          PS:  Ich möchte JEDEN Bitten, dem mein Programm gefaellt,   "));
+    WriteLine(Exactly(66, "               sich bei der FOLGENDEN MAIL-BOX  zu Melden  !!!    "));
     SetTextColor(9);
     WriteLine();
     WriteLine(content::kFarewellMailbox);
@@ -104,12 +94,12 @@ void FarewellScreen() {
     WriteLine();
     WriteLine();
     SetTextColor(3);
-    for (std::string_view line : content::kFarewellGreetings) WriteLine(line);
+    for (platform::Cp437Text line : content::kFarewellGreetings) WriteLine(line);
     WriteLine();
     SetTextColor(5);
-    WriteLine(Blanks(20) + Times(36, "▒"));
+    WriteLine(Exactly(56, "                    ▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒"));
     SetTextColor(143);
-    WriteLine(Blanks(24) + "-  Drücke  RETURN/ ENTER!  -");
+    WriteLine("                        -  Drücke  RETURN/ ENTER!  -");
     SetTextColor(5);
-    WriteLine(Blanks(20) + Times(36, "▒"));
+    WriteLine(Exactly(56, "                    ▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒"));
 }

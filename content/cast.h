@@ -1,37 +1,55 @@
 // The people and mailboxes of this edition, defined once and used on every screen that names
-// them (welcome, title, main menu, news, video tips, afterword, farewell).
+// them (welcome, title, main menu, news, video tips, afterword, farewell). A content line names
+// them through slots: "{editor}" in a line's text stands for the editor's handle.
 #pragma once
 
 #include <string_view>
 
 namespace content {
 
-// The editor.
-inline constexpr std::string_view kEditorHandle = "Tom-Digger";
+struct CastMember {
+    std::string_view slot;  // the name a line writes in braces
+    std::string_view text;  // what stands there on the screen
+};
 
-// The editor's own mailbox, where every edition is released.
-inline constexpr std::string_view kHomeBoxName = "ZEBRA-BOX";
-inline constexpr std::string_view kHomeBoxPhone = "040-66969-417";
-inline constexpr std::string_view kHomeBoxPhoneInternational = "+49-40-66969-417";
-inline constexpr std::string_view kHomeBoxSpeed = "19200 Bps";
-inline constexpr std::string_view kHomeNetName = "ZebNet";
-inline constexpr std::string_view kHomeNetNode = "21:400/417";
-// Its node in the amateur mail network KiwiNet.
-inline constexpr std::string_view kAmateurNetName = "KiwiNet";
-inline constexpr std::string_view kAmateurNetNode = "2:240/4170";
+inline constexpr CastMember kCast[] = {
+    // The editor.
+    {"editor", "Tom-Digger"},
 
-// The second mailbox that carries every edition.
-inline constexpr std::string_view kSisterBoxName = "NACHTEULE";
-inline constexpr std::string_view kSisterBoxPhone = "089-99998-230";
+    // The editor's own mailbox, where every edition is released, and its nodes in the
+    // edition's own network and in the amateur network KiwiNet.
+    {"homeBox", "ZEBRA-BOX"},
+    {"homePhone", "040-66969-417"},
+    {"homePhoneIntl", "+49-40-66969-417"},
+    {"homeSpeed", "19200 Bps"},
+    {"homeNet", "ZebNet"},
+    {"homeNode", "21:400/417"},
+    {"amateurNet", "KiwiNet"},
+    {"amateurNode", "42:240/417"},
 
-// Further mailboxes greeted on the main menu and the farewell screen.
-inline constexpr std::string_view kByteOaseBoxName = "BYTE-OASE";
-inline constexpr std::string_view kPixelhofBoxName = "PIXELHOF";
-inline constexpr std::string_view kBuddelBoxName = "BUDDEL";
+    // The second mailbox that carries every edition.
+    {"sisterBox", "NACHTEULE"},
+    {"sisterPhone", "089-99998-230"},
 
-// People greeted on the console screens.
-inline constexpr std::string_view kGreetedFullNames[3] = {"Sabine Kowalski", "Jens Hartwig",
-                                                          "Udo Brinkmann"};
-inline constexpr std::string_view kGreetedNicknames[3] = {"Sabsi", "Jensi", "Udo"};
+    // Further mailboxes greeted on the main menu and the farewell screen.
+    {"byteOase", "BYTE-OASE"},
+    {"pixelhof", "PIXELHOF"},
+    {"buddel", "BUDDEL"},
+
+    // People greeted on the console screens and the main menu: full name and nickname.
+    {"greeted1", "Sabine Kowalski"},
+    {"greeted2", "Jens Hartwig"},
+    {"greeted3", "Kai Wendtland"},
+    {"nick1", "Sabsi"},
+    {"nick2", "Jensi"},
+    {"nick3", "Kai"},
+};
+
+// The text of a cast member by its slot name; empty when there is none.
+constexpr std::string_view CastText(std::string_view slot) {
+    for (const CastMember& member : kCast)
+        if (member.slot == slot) return member.text;
+    return {};
+}
 
 }  // namespace content

@@ -1,57 +1,27 @@
-// The edition's own words on the title and main menu screens. The people and mailboxes come from
-// the cast; the texts are joined at compile time, so the screens draw constants.
+// The edition's own words on the title and main menu screens.
 #pragma once
 
-#include <string_view>
-
-#include "content/cast.h"
-#include "content/join.h"
+#include "content/line.h"
 
 namespace content {
 
-namespace menu_parts {
-inline constexpr std::string_view kCreditTail = " .... und ist:  FREEWARE  ;-)";
-inline constexpr std::string_view kMailboxHead = "MailBox Nr. ";
-inline constexpr std::string_view kMailboxTail = ", 19200 Bps, 24h Online";
-inline constexpr std::string_view kThanksHead = "Thanks to: ";
-inline constexpr std::string_view kThanked = kGreetedFullNames[1];
-inline constexpr std::string_view kThankedInitial = kThanked.substr(0, 1);
-inline constexpr std::string_view kInitialMark = ". ";
-inline constexpr std::string_view kThankedSurname = join::After(kThanked, ' ');
-inline constexpr std::string_view kAuthorHead = "For MailBox User only ? (PD)   1994 by: ";
-inline constexpr std::string_view kAuthorTail = " !!!";
-inline constexpr std::string_view kGreetingsHead = "- GREETINGS to: ";
-inline constexpr std::string_view kSlash = "/";
-// Room for the personal greeting, which is drawn over the blanks.
-inline constexpr std::string_view kGreetingsTail = "  (                           )";
-// It starts with a blank, so its first letter keeps clear of the "(" it is drawn over.
-inline constexpr std::string_view kGreetingHead = " Hi ";
-inline constexpr std::string_view kGreetedFirstName = join::Before(kGreetedFullNames[0], ' ');
-inline constexpr std::string_view kGreetingTail = ", Du bist spitze!";
-}  // namespace menu_parts
-
-// Title screen: the second credit line (the author's handle first) and the mailbox line.
-inline constexpr std::string_view kCreditHandleLine = join::kText<kEditorHandle, menu_parts::kCreditTail>;
-inline constexpr std::string_view kMailboxLine =
-    join::kText<menu_parts::kMailboxHead, kHomeBoxPhone, menu_parts::kMailboxTail>;
+// Title screen: the second credit line and the mailbox line.
+inline constexpr auto kCreditHandleLine = Line<"{editor} .... und ist:  FREEWARE  ;-)">;
+inline constexpr auto kMailboxLine = Line<"MailBox Nr. {homePhone}, 19200 Bps, 24h Online">;
 
 // Main menu: the words on the drawn monitor, two lines of two words; the right-hand pair shows
-// the author's handle split at its hyphen.
-inline constexpr std::string_view kMockWord1 = "Autor";
-inline constexpr std::string_view kMockWord2 = "Sysop";
-inline constexpr std::string_view kMockWord3 = kEditorHandle.substr(0, kEditorHandle.find('-') + 1);
-inline constexpr std::string_view kMockWord4 = join::After(kEditorHandle, '-');
+// the author's handle.
+inline constexpr auto kMockWord1 = Line<"Autor", 5>;
+inline constexpr auto kMockWord2 = Line<"Sysop", 5>;
+inline constexpr auto kMockWord3 = Line<"{editor.first}", 4>;
+inline constexpr auto kMockWord4 = Line<"{editor.last}", 6>;
 
-inline constexpr std::string_view kThanksLine =
-    join::kText<menu_parts::kThanksHead, menu_parts::kThankedInitial, menu_parts::kInitialMark,
-                menu_parts::kThankedSurname>;
-inline constexpr std::string_view kAuthorLine =
-    join::kText<menu_parts::kAuthorHead, kEditorHandle, menu_parts::kAuthorTail>;
-inline constexpr std::string_view kGreetingsLine =
-    join::kText<menu_parts::kGreetingsHead, kSisterBoxName, menu_parts::kSlash, kByteOaseBoxName,
-                menu_parts::kSlash, kPixelhofBoxName, menu_parts::kSlash, kBuddelBoxName,
-                menu_parts::kGreetingsTail>;
-inline constexpr std::string_view kPersonalGreeting =
-    join::kText<menu_parts::kGreetingHead, menu_parts::kGreetedFirstName, menu_parts::kGreetingTail>;
+inline constexpr auto kThanksLine = Line<"Thanks to: {greeted2.initial}. {greeted2.last}">;
+inline constexpr auto kAuthorLine = Line<"For MailBox User only ? (PD)   1994 by: {editor} !!!">;
+// The blanks in parentheses make room for the personal greeting, which is drawn over them. It
+// starts with a blank, so its first letter keeps clear of the "(".
+inline constexpr auto kGreetingsLine =
+    Line<"- GREETINGS to: {sisterBox}/{byteOase}/{pixelhof}/{buddel}  (                           )", 82>;
+inline constexpr auto kPersonalGreeting = Line<" Hi {greeted1.first}, Du bist spitze!", 27>;
 
 }  // namespace content

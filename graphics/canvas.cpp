@@ -2,6 +2,7 @@
 #include "graphics/canvas.h"
 
 #include <algorithm>
+#include <ostream>
 
 #include "graphics/canvas_internal.h"
 #include "platform/console.h"
@@ -53,14 +54,26 @@ uint8_t PixelAt(int x, int y) {
 
 void OpenCanvas() {
     canvas.frame.pixels.fill(0);
-    canvas.frame.background = 0;
     canvas.state = DrawingState{};
+    canvas.frame.background = canvas.state.background;
     canvas.open = true;
 }
 
 void ResetCanvas() {
     OpenCanvas();
     canvas.open = false;
+}
+
+std::ostream& operator<<(std::ostream& out, const DrawingState& s) {
+    auto scale = [&](const UserScale& f) -> std::ostream& {
+        return out << f.multX << '/' << f.divX << " x " << f.multY << '/' << f.divY;
+    };
+    out << "colour " << int{s.color} << ", background " << int{s.background} << ", line style "
+        << int{s.lineStyle} << '/' << s.linePattern << " thickness " << int{s.thickness} << ", fill "
+        << int{s.fillPattern} << " in " << int{s.fillColor} << ", font " << int{s.font} << " direction "
+        << int{s.direction} << " size " << int{s.size} << " at ";
+    scale(s.scale) << " (user ";
+    return scale(s.userScale) << ')';
 }
 
 }  // namespace graphics
@@ -77,7 +90,8 @@ void SetColor(uint16_t color) {
 void SetBkColor(uint16_t color) {
     RequireOpen();
     if (color > 15) return;
-    canvas.frame.background = static_cast<uint8_t>(color);
+    canvas.state.background = static_cast<uint8_t>(color);
+    canvas.frame.background = canvas.state.background;  // what the screen shows for colour number 0
     platform::GraphicsChanged();
 }
 

@@ -4,31 +4,38 @@
 #pragma once
 
 #include <cstdint>
+#include <iosfwd>
 #include <span>
 #include <string_view>
 
+#include "platform/cp437.h"
 #include "platform/display.h"
 
 namespace graphics {
 
 struct UserScale {
     uint16_t multX = 1, divX = 1, multY = 1, divY = 1;
+    bool operator==(const UserScale&) const = default;
 };
 
 // The whole drawing state, with its values after graphics start.
 struct DrawingState {
     uint8_t color = 15;
-    uint8_t lineStyle = 0;        // 0 solid, 1 dotted, 2 centre, 3 dashed, 4 user
-    uint16_t linePattern = 0;     // the user mask of style 4
-    uint8_t thickness = 1;        // 1 or 3
+    uint8_t background = 0;    // the colour that colour number 0 shows
+    uint8_t lineStyle = 0;     // 0 solid, 1 dotted, 2 centre, 3 dashed, 4 user
+    uint16_t linePattern = 0;  // the user mask of style 4
+    uint8_t thickness = 1;     // 1 or 3
     uint8_t fillPattern = 1;
     uint8_t fillColor = 15;
-    uint8_t font = 0;             // 0 bitmap, 1 Triplex, 2 Small, 3 Sans Serif, 4 Gothic
+    uint8_t font = 0;  // 0 bitmap, 1 Triplex, 2 Small, 3 Sans Serif, 4 Gothic
     uint8_t direction = 0;
     uint8_t size = 1;             // 0: user scale
     UserScale userScale{};        // as last given to SetUserCharSize
     UserScale scale{3, 5, 3, 5};  // the stroked-font scale in force
+    bool operator==(const DrawingState&) const = default;
 };
+// For test failures: "colour 8, background 0, line style 0/0 thickness 1, fill 1 in 7, ..."
+std::ostream& operator<<(std::ostream& out, const DrawingState& state);
 
 // Canvas state, for tests and the platform. Before graphics start IsOpen() is false.
 bool IsOpen();
@@ -65,12 +72,12 @@ void SetFillStyle(uint16_t pattern, uint16_t color);
 void FloodFill(int16_t x, int16_t y, uint16_t border);
 void SetTextStyle(uint16_t font, uint16_t direction, uint16_t size);
 void SetUserCharSize(uint16_t multX, uint16_t divX, uint16_t multY, uint16_t divY);
-// The text is UTF-8 in the source and drawn as CP437.
-void OutTextXY(int16_t x, int16_t y, std::string_view text);
+// The text is UTF-8 in the source, checked when built, and drawn as CP437.
+void OutTextXY(int16_t x, int16_t y, platform::Cp437Text text);
 
 // The program-wide pseudo-random generator: 0 to n-1, never re-seeded.
 uint16_t Random(uint16_t n);
 namespace graphics {
 uint32_t RandomSeed();
-void ResetRandom();  // tests only
+void ResetRandom();  // back to the start of a run
 }  // namespace graphics

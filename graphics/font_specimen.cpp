@@ -20,7 +20,7 @@ namespace {
 
 struct SpecimenLine {
     uint16_t multX, divX, multY, divY;
-    std::string_view text;
+    platform::Cp437Text text;
 };
 
 struct Specimen {
@@ -110,10 +110,13 @@ private:
     int height_ = 0;
 };
 
+// A label made at run time (figures of the measurement), in the 8x8 font.
 void Label(int x, int y, const std::string& text) {
     SetTextStyle(0, 0, 1);
     SetColor(7);
-    OutTextXY(static_cast<int16_t>(x), static_cast<int16_t>(y), text);
+    const std::string codes = platform::Utf8ToCp437(text);
+    OutTextCp437(static_cast<int16_t>(x), static_cast<int16_t>(y),
+                 {reinterpret_cast<const uint8_t*>(codes.data()), codes.size()});
 }
 
 // Sixteen rows of codes from `first`: each glyph on its baseline (blue), its advance marked

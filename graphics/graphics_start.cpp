@@ -73,13 +73,15 @@ void GraphicsStartWith(const StrokeFontData& gothic, const StrokeFontData& tripl
     for (const StrokeFontData* font : {&gothic, &triplex, &sansSerif, &small}) {
         if (RegisterBGIfont(*font) < 0) {
             WriteText("Error registering font: ");
-            WriteLine(GraphErrorMsg(GraphResult()));
+            platform::WriteConverted(GraphErrorMsg(GraphResult()));
+            WriteLine();
             platform::EndProgram(1);
         }
     }
     if (RegisterBGIdriver(driver) < 0) {
         WriteText("Fehler: ");
-        WriteLine(GraphErrorMsg(GraphResult()));
+        platform::WriteConverted(GraphErrorMsg(GraphResult()));
+        WriteLine();
         platform::EndProgram(0);
     }
     int16_t graphDriver = 0;  // detect

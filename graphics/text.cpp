@@ -154,7 +154,7 @@ void SetUserCharSize(uint16_t multX, uint16_t divX, uint16_t multY, uint16_t div
     state.scale = state.userScale;
 }
 
-void OutTextXY(int16_t x, int16_t y, std::string_view text) {
+void OutTextXY(int16_t x, int16_t y, platform::Cp437Text text) {
     graphics::detail::RequireOpen();
     graphics::detail::TextBuffer buffer;
     graphics::OutTextCp437(x, y, graphics::detail::ToCp437(text, buffer));

@@ -11,7 +11,9 @@ namespace {
 
 TextScreen screen;
 
-void Changed() { CurrentBackend().TextChanged(screen); }
+void Changed() {
+    CurrentBackend().TextChanged(screen);
+}
 
 void NewLine() {
     screen.cursorColumn = 0;
@@ -33,15 +35,24 @@ void Put(uint8_t ch) {
 
 }  // namespace
 
-const TextScreen& Console() { return screen; }
+const TextScreen& Console() {
+    return screen;
+}
 
-void ResetConsole() { screen = TextScreen{}; }
+void ResetConsole() {
+    screen = TextScreen{};
+}
 
 std::string RowText(const TextScreen& screen, int row, bool keepTrailingBlanks) {
     std::string cp437;
-    for (int column = 0; column < kTextColumns; ++column) cp437.push_back(static_cast<char>(screen.at(column, row).ch));
+    for (int column = 0; column < kTextColumns; ++column)
+        cp437.push_back(static_cast<char>(screen.at(column, row).ch));
     if (!keepTrailingBlanks) cp437.erase(cp437.find_last_not_of(' ') + 1);
     return Cp437ToUtf8(cp437);
+}
+
+void WriteConverted(std::string_view utf8) {
+    WriteCp437(Utf8ToCp437(utf8));
 }
 
 void WriteCp437(std::string_view cp437) {
@@ -53,9 +64,13 @@ void WriteCp437(std::string_view cp437) {
 
 using platform::screen;
 
-void SetTextColor(uint8_t colour) { screen.textColor = colour & 0x8F; }
+void SetTextColor(uint8_t colour) {
+    screen.textColor = colour & 0x8F;
+}
 
-void SetTextBackground(uint8_t colour) { screen.background = colour & 0x07; }
+void SetTextBackground(uint8_t colour) {
+    screen.background = colour & 0x07;
+}
 
 void ClearScreen() {
     screen.cells.fill(platform::Cell{' ', screen.CurrentAttribute()});
@@ -64,9 +79,11 @@ void ClearScreen() {
     platform::Changed();
 }
 
-void WriteText(std::string_view text) { platform::WriteCp437(platform::Utf8ToCp437(text)); }
+void WriteText(platform::Cp437Text text) {
+    platform::WriteConverted(text);
+}
 
-void WriteLine(std::string_view text) {
+void WriteLine(platform::Cp437Text text) {
     std::string line = platform::Utf8ToCp437(text);
     line.push_back('\n');
     platform::WriteCp437(line);
@@ -103,4 +120,6 @@ std::string ReadLine() {
     return typed;
 }
 
-void SetColorTextMode() { platform::CloseGraphics(); }
+void SetColorTextMode() {
+    platform::CloseGraphics();
+}

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/cp437.h"
+
 namespace platform {
 
 constexpr int kTextColumns = 80;
@@ -21,10 +23,10 @@ struct Cell {
 
 struct TextScreen {
     std::array<Cell, kTextColumns * kTextRows> cells{};
-    int cursorColumn = 0;  // 0-based
-    int cursorRow = 0;     // 0-based
-    uint8_t textColor = 7;  // 0-15, +128 blinking
-    uint8_t background = 0; // 0-7
+    int cursorColumn = 0;    // 0-based
+    int cursorRow = 0;       // 0-based
+    uint8_t textColor = 7;   // 0-15, +128 blinking
+    uint8_t background = 0;  // 0-7
 
     const Cell& at(int column, int row) const { return cells[row * kTextColumns + column]; }
     Cell& at(int column, int row) { return cells[row * kTextColumns + column]; }
@@ -42,17 +44,21 @@ void ResetConsole();
 // Writes CP437 bytes at the cursor (no conversion); control codes 13 and 10 end the line.
 void WriteCp437(std::string_view cp437);
 
+// Writes text made at run time from outside the program (a device name, an error number) at the
+// cursor; what CP437 lacks shows as '?'.
+void WriteConverted(std::string_view utf8);
+
 // One row (0-based) of the screen as UTF-8; trailing blanks dropped unless kept.
 std::string RowText(const TextScreen& screen, int row, bool keepTrailingBlanks = false);
 
 }  // namespace platform
 
-// Text is UTF-8 in the source and becomes CP437 on the screen.
+// The program's texts are Cp437Text: UTF-8 in the source, checked when built, CP437 on the screen.
 void SetTextColor(uint8_t colour);
 void SetTextBackground(uint8_t colour);
 void ClearScreen();
-void WriteText(std::string_view text);
-void WriteLine(std::string_view text = {});
+void WriteText(platform::Cp437Text text);
+void WriteLine(platform::Cp437Text text = {});
 // Reads keys with echo and Backspace editing until Enter; returns the typed CP437 bytes.
 std::string ReadLine();
 // Switches the display to 80x25 colour text mode, leaving graphics mode.

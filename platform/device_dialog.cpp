@@ -8,7 +8,11 @@ namespace platform {
 
 uint16_t RunDeviceDialog(const std::vector<OutputDevice>& devices) {
     auto letterOf = [](const OutputDevice& d) { return static_cast<char>('a' + d.number); };
-    for (const OutputDevice& d : devices) WriteLine(std::string(1, letterOf(d)) + ".    " + d.name);
+    // Device names come from the sound system.
+    for (const OutputDevice& d : devices) {
+        WriteConverted(std::string(1, letterOf(d)) + ".    " + d.name);
+        WriteLine();
+    }
     WriteLine();
     WriteText("Select an output device : ");
     for (;;) {
@@ -19,7 +23,7 @@ uint16_t RunDeviceDialog(const std::vector<OutputDevice>& devices) {
                 WriteLine();
                 return kNoSoundDevice;
             }
-            WriteText(std::string(1, letterOf(d)));
+            WriteConverted(std::string(1, letterOf(d)));
             WriteLine();
             return d.number;
         }

@@ -110,10 +110,7 @@ protected:
         zebtest::ForgetProgramState();
         graphics::OpenCanvas();
     }
-    void TearDown() override {
-        graphics::ResetCanvas();
-        graphics::ResetGraphicsStart();
-    }
+    void TearDown() override { zebtest::ForgetProgramState(); }
     static void RegisterTestFonts() {
         ASSERT_EQ(RegisterBGIfont(kTestTriplex), 1);
         ASSERT_EQ(RegisterBGIfont(kTestSansSerif), 3);
@@ -121,20 +118,19 @@ protected:
 };
 
 TEST_F(CanvasTest, OpensBlackWithTheStartState) {
-    const graphics::DrawingState& s = graphics::State();
-    EXPECT_EQ(s.color, 15);
-    EXPECT_EQ(s.lineStyle, 0);
-    EXPECT_EQ(s.linePattern, 0);
-    EXPECT_EQ(s.thickness, 1);
-    EXPECT_EQ(s.fillPattern, 1);
-    EXPECT_EQ(s.fillColor, 15);
-    EXPECT_EQ(s.font, 0);
-    EXPECT_EQ(s.direction, 0);
-    EXPECT_EQ(s.size, 1);
-    EXPECT_EQ((std::array{s.scale.multX, s.scale.divX, s.scale.multY, s.scale.divY}),
-              (std::array<uint16_t, 4>{3, 5, 3, 5}));
-    EXPECT_EQ((std::array{s.userScale.multX, s.userScale.divX, s.userScale.multY, s.userScale.divY}),
-              (std::array<uint16_t, 4>{1, 1, 1, 1}));
+    const graphics::DrawingState start{.color = 15,
+                                       .background = 0,
+                                       .lineStyle = 0,
+                                       .linePattern = 0,
+                                       .thickness = 1,
+                                       .fillPattern = 1,
+                                       .fillColor = 15,
+                                       .font = 0,
+                                       .direction = 0,
+                                       .size = 1,
+                                       .userScale = {1, 1, 1, 1},
+                                       .scale = {3, 5, 3, 5}};
+    EXPECT_EQ(graphics::State(), start);
     EXPECT_EQ(graphics::Frame().background, 0);
     EXPECT_EQ(PixelsOf(0).size(), static_cast<std::size_t>(kW * kH));
 }
@@ -162,11 +158,9 @@ TEST(CanvasNotOpen, EveryOperationEndsTheProgramWithTheBgiMessage) {
         {"SetUserCharSize", [] { SetUserCharSize(1, 1, 1, 1); }},
         {"OutTextXY", [] { OutTextXY(0, 0, "A"); }},
     };
-    platform::InstallBackend(nullptr);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        graphics::ResetCanvas();
-        platform::ResetConsole();
+        zebtest::ForgetProgramState();
         int exitCode = -1;
         try {
             c.call();
@@ -248,8 +242,7 @@ TEST(CanvasReplay, BackgroundColourShowsInTheReplayPictures) {
     std::string error;
     options.keys = *platform::ParseKeyScript("x", error);
     options.outDir = out.string();
-    graphics::ResetCanvas();
-    graphics::ResetGraphicsStart();
+    zebtest::ForgetProgramState();
     const int exitCode = platform::RunOnBackend(platform::MakeScriptedBackend(options), [] {
         GraphicsStart();
         SetColor(14);
@@ -268,8 +261,7 @@ TEST(CanvasReplay, BackgroundColourShowsInTheReplayPictures) {
     EXPECT_EQ(atKey.At(50, 0), zebtest::EgaRgb(14));
     EXPECT_EQ(atEnd.At(320, 240), zebtest::EgaRgb(0));
     EXPECT_EQ(atEnd.At(50, 0), zebtest::EgaRgb(14));
-    graphics::ResetCanvas();
-    graphics::ResetGraphicsStart();
+    zebtest::ForgetProgramState();
 }
 
 TEST_F(CanvasTest, ClearDeviceBlanksThePictureAndKeepsTheState) {
@@ -960,12 +952,11 @@ TEST_F(CanvasTest, ThreeCodesDifferFromTheNordicFontTheyComeFrom) {
     }
 }
 
-TEST_F(CanvasTest, TextIsConvertedFromUtf8AsTheConsoleConvertsIt) {
-    const std::string texts[] = {"Grüße, DFÜ-Netze", "¢ ¥ » « ░▒▓ █", "price: 5 €", "broken \xC3 byte",
-                                 "cut at the end \xE2\x94"};
+TEST_F(CanvasTest, TextIsDrawnAsTheCp437CodesTheConsoleWouldShow) {
+    constexpr platform::Cp437Text texts[] = {"Grüße, DFÜ-Netze", "¢ ¥ » « ░▒▓ █", "☺♪►↑ é°µ"};
     SetColor(15);
-    for (const std::string& text : texts) {
-        SCOPED_TRACE(text);
+    for (const platform::Cp437Text text : texts) {
+        SCOPED_TRACE(text.Utf8());
         ClearDevice();
         OutTextXY(0, 100, text);
         const auto viaUtf8 = graphics::Frame().pixels;
@@ -973,6 +964,7 @@ TEST_F(CanvasTest, TextIsConvertedFromUtf8AsTheConsoleConvertsIt) {
         const std::string cp437 = platform::Utf8ToCp437(text);
         graphics::OutTextCp437(0, 100, std::vector<uint8_t>(cp437.begin(), cp437.end()));
         EXPECT_TRUE(graphics::Frame().pixels == viaUtf8);
+        EXPECT_EQ(cp437.size(), text.Length());
         EXPECT_EQ(graphics::TextWidth(text), static_cast<int>(cp437.size()) * 8);
     }
     // At most 255 characters are taken.
@@ -1064,7 +1056,6 @@ TEST_F(CanvasTest, ScaleSelectionFollowsTheRules) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        graphics::ResetCanvas();
         graphics::OpenCanvas();
         c.calls();
         const graphics::DrawingState& s = graphics::State();
@@ -1186,14 +1177,14 @@ TEST_F(CanvasTest, DrawingFarOffTheScreenIsClipped) {
 // ---- Random ----
 
 TEST(Random, StartsFromZeroAndFollowsTheGenerator) {
-    graphics::ResetRandom();
+    zebtest::ForgetProgramState();
     EXPECT_EQ(Random(638), 0);
     EXPECT_EQ(Random(478), 144);
     EXPECT_EQ(Random(15), 14);
     EXPECT_EQ(graphics::RandomSeed(), 0xDC6DAC1Fu);
     EXPECT_EQ(Random(0), 0);
     EXPECT_EQ(graphics::RandomSeed(), 0xDC6DAC1Fu * 134775813u + 1u);
-    graphics::ResetRandom();
+    zebtest::ForgetProgramState();
 }
 
 }  // namespace

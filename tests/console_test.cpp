@@ -1,6 +1,7 @@
+#include "platform/console.h"
+
 #include <gtest/gtest.h>
 
-#include "platform/console.h"
 #include "platform/cp437.h"
 #include "platform/keyboard.h"
 #include "platform/program_end.h"
@@ -10,7 +11,9 @@ namespace {
 
 using platform::Console;
 
-std::string Row(int row) { return platform::RowText(Console(), row); }
+std::string Row(int row) {
+    return platform::RowText(Console(), row);
+}
 
 class ConsoleTest : public ::testing::Test {
 protected:
@@ -53,12 +56,15 @@ TEST_F(ConsoleTest, UmlautsAndBoxCharactersOccupyOneCellEach) {
 }
 
 TEST_F(ConsoleTest, TheEightiethColumnWrapsAndTheLastRowScrolls) {
-    WriteText(std::string(80, 'a'));
+    platform::WriteConverted(std::string(80, 'a'));
     EXPECT_EQ(Console().cursorRow, 1);
     EXPECT_EQ(Console().cursorColumn, 0);
 
     ClearScreen();
-    for (int row = 1; row <= 25; ++row) WriteLine("Zeile " + std::to_string(row));
+    for (int row = 1; row <= 25; ++row) {
+        platform::WriteConverted("Zeile " + std::to_string(row));
+        WriteLine();
+    }
     // 25 line ends from row 1: everything moved up one row, the cursor on a fresh last row.
     EXPECT_EQ(Row(0), "Zeile 2");
     EXPECT_EQ(Row(23), "Zeile 25");
@@ -76,9 +82,11 @@ TEST_F(ConsoleTest, ReadLineEchoesAndEditsWithBackspace) {
         {"\r", "", ""},
         {"hallo\r", "hallo", "hallo"},
         {"ab\bc\r", "ac", "ac"},
-        {"\b\bx\r", "x", "x"},      // Backspace on an empty line does nothing
-        {"a\x1b" "b\r", "ab", "ab"},  // control keys are neither echoed nor kept
-        {"\x84\r", "\x84", "ä"},      // a CP437 umlaut
+        {"\b\bx\r", "x", "x"},  // Backspace on an empty line does nothing
+        {"a\x1b"
+         "b\r",
+         "ab", "ab"},             // control keys are neither echoed nor kept
+        {"\x84\r", "\x84", "ä"},  // a CP437 umlaut
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keys);
@@ -91,7 +99,10 @@ TEST_F(ConsoleTest, ReadLineEchoesAndEditsWithBackspace) {
 }
 
 TEST_F(ConsoleTest, ReadLineDropsExtendedKeysWhole) {
-    zebtest::InstallFakeBackend(std::string("a\0\x48" "b\r", 5));
+    zebtest::InstallFakeBackend(
+        std::string("a\0\x48"
+                    "b\r",
+                    5));
     EXPECT_EQ(ReadLine(), "ab");
 }
 
@@ -107,7 +118,8 @@ TEST(KeyQueue, KeepsOrderAndStaysBounded) {
     platform::KeyQueue queue;
     for (int i = 0; i < 1000; ++i) queue.Push(static_cast<uint8_t>(i));
     EXPECT_EQ(queue.Size(), platform::KeyQueue::kCapacity);
-    for (std::size_t i = 0; i < platform::KeyQueue::kCapacity; ++i) ASSERT_EQ(queue.Pop(), static_cast<uint8_t>(i));
+    for (std::size_t i = 0; i < platform::KeyQueue::kCapacity; ++i)
+        ASSERT_EQ(queue.Pop(), static_cast<uint8_t>(i));
     EXPECT_TRUE(queue.Empty());
 }
 

@@ -13,6 +13,7 @@
 #include "platform/keyboard.h"
 #include "platform/program_end.h"
 #include "tests/support/fake_backend.h"
+#include "tests/support/program_state.h"
 #include "tests/support/replay.h"
 
 namespace {
@@ -52,13 +53,11 @@ struct LoopRun {
 };
 
 LoopRun RunLoop(const std::vector<uint8_t>& keys, std::span<const menu::MenuEntry> dispatch) {
-    zebtest::InstallFakeBackend();
+    zebtest::ForgetProgramState();
     auto owned = std::make_unique<ClearCountingBackend>();
     ClearCountingBackend& backend = *owned;
     backend.pendingKeys.assign(keys.begin(), keys.end());
     platform::InstallBackend(std::move(owned));
-    graphics::ResetCanvas();
-    graphics::ResetGraphicsStart();
     GraphicsStart();
     opened.clear();
     LoopRun run;

@@ -14,6 +14,7 @@
 #include "graphics/text_size.h"
 #include "menu/menu.h"
 #include "tests/support/fake_backend.h"
+#include "tests/support/program_state.h"
 #include "tests/support/replay.h"
 
 namespace {
@@ -56,11 +57,8 @@ class ScreenTest : public ::testing::Test {
 protected:
     zebtest::FakeBackend* backend = nullptr;
     void SetUp() override {
+        zebtest::ForgetProgramState();
         backend = &zebtest::InstallFakeBackend();
-        graphics::ResetCanvas();
-        graphics::ResetGraphicsStart();
-        graphics::ResetRandom();
-        TextSizeCounter = 0;
         GraphicsStart();
         ASSERT_TRUE(graphics::IsOpen());
     }
@@ -187,15 +185,18 @@ TEST(MainMenuScreen, ColoursOfFacesBoxesAndFields) {
 TEST_F(ScreenTest, OpeningHoldsOnceForThreeSecondsAndLeavesItsState) {
     OpeningScreen();
     EXPECT_EQ(backend->delays, (std::vector<uint16_t>{3000}));
-    const graphics::DrawingState& s = graphics::State();
-    EXPECT_EQ(graphics::Frame().background, 8);
-    EXPECT_EQ(s.color, 15);
-    EXPECT_EQ(s.fillPattern, 1);
-    EXPECT_EQ(s.fillColor, 7);
-    EXPECT_EQ(s.lineStyle, 0);
-    EXPECT_EQ(s.thickness, 1);
-    EXPECT_EQ(s.font, 1);
-    EXPECT_EQ(s.size, 0);
+    // Background dark grey, white, solid light grey fill, thin solid lines, Triplex at the user
+    // scale, which no one has set yet.
+    EXPECT_EQ(graphics::State(), (graphics::DrawingState{.color = 15,
+                                                         .background = 8,
+                                                         .lineStyle = 0,
+                                                         .thickness = 1,
+                                                         .fillPattern = 1,
+                                                         .fillColor = 7,
+                                                         .font = 1,
+                                                         .size = 0,
+                                                         .userScale = {1, 1, 1, 1},
+                                                         .scale = {1, 1, 1, 1}}));
 }
 
 // Looks at the screen at chosen steps of the animation, during its pause.
@@ -251,13 +252,19 @@ TEST_F(ScreenTest, TitleSprinkleDrawsTwelveHundredNumbersAndLeavesItsState) {
     for (int i = 0; i < 1200; ++i) seed = seed * 134775813u + 1u;
     EXPECT_EQ(graphics::RandomSeed(), seed);
 
-    const graphics::DrawingState& s = graphics::State();
-    EXPECT_EQ(graphics::Frame().background, 0);
-    EXPECT_EQ(s.lineStyle, 4);
-    EXPECT_EQ(s.linePattern, 0xC256);
-    EXPECT_EQ(s.thickness, 3);
-    EXPECT_EQ(s.font, 0);
-    EXPECT_EQ(s.size, 1);
+    // The last lower-band colour of step 1500 (13, 12, ..., 7 over and over), the patterned thick
+    // line, the 8x8 font at size 1; the credits' last user scale is kept for later.
+    EXPECT_EQ(graphics::State(), (graphics::DrawingState{.color = 12,
+                                                         .background = 0,
+                                                         .lineStyle = 4,
+                                                         .linePattern = 0xC256,
+                                                         .thickness = 3,
+                                                         .fillPattern = 1,
+                                                         .fillColor = 7,
+                                                         .font = 0,
+                                                         .size = 1,
+                                                         .userScale = {5, 6, 2, 2},
+                                                         .scale = {3, 5, 3, 5}}));
     EXPECT_EQ(TextSizeCounter, 1);
 }
 
@@ -301,25 +308,24 @@ TEST_F(ScreenTest, MainMenuIsTheSameWhateverCameBefore) {
         EXPECT_EQ(TextSizeCounter, 2);
     }
 
-    const graphics::DrawingState& s = graphics::State();
-    EXPECT_EQ(s.color, 1);
-    EXPECT_EQ(s.lineStyle, 0);
-    EXPECT_EQ(s.thickness, 1);
-    EXPECT_EQ(s.fillPattern, 1);
-    EXPECT_EQ(s.fillColor, 7);
-    EXPECT_EQ(s.font, 1);
-    EXPECT_EQ(s.size, 0);
-    EXPECT_EQ(s.scale.multX, 8);
-    EXPECT_EQ(s.scale.divX, 17);
-    EXPECT_EQ(s.scale.multY, 1);
-    EXPECT_EQ(s.scale.divY, 2);
+    // What every article starts from.
+    EXPECT_EQ(graphics::State(), (graphics::DrawingState{.color = 1,
+                                                         .background = 0,
+                                                         .lineStyle = 0,
+                                                         .thickness = 1,
+                                                         .fillPattern = 1,
+                                                         .fillColor = 7,
+                                                         .font = 1,
+                                                         .size = 0,
+                                                         .userScale = {8, 17, 1, 2},
+                                                         .scale = {8, 17, 1, 2}}));
 }
 
 // Each key letter, drawn alone on a blank screen in the font it must have, shows with every one
 // of its pixels in the menu.
 TEST_F(ScreenTest, KeyLettersStandApartInTheirOwnFonts) {
     struct Case {
-        const char* letter;
+        platform::Cp437Text letter;
         int16_t x, y;
         uint16_t colour, font, size;  // size 0: the user scale below
         graphics::UserScale scale;
@@ -357,7 +363,7 @@ TEST_F(ScreenTest, KeyLettersStandApartInTheirOwnFonts) {
     MainMenuScreen();
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         const Case& c = cases[i];
-        SCOPED_TRACE(c.letter);
+        SCOPED_TRACE(c.letter.Utf8());
         ASSERT_FALSE(glyphs[i].pixels.empty());
         int missing = 0;
         for (auto [x, y] : glyphs[i].pixels) missing += graphics::PixelAt(x, y) != c.colour;

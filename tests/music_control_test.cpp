@@ -9,6 +9,7 @@
 
 #include "app/program.h"
 #include "tests/support/fake_backend.h"
+#include "tests/support/program_state.h"
 
 namespace {
 
@@ -19,14 +20,14 @@ struct SetupResult {
 };
 
 SetupResult RunSetup(uint16_t device, std::string keys) {
+    zebtest::ForgetProgramState();
     zebtest::FakeBackend& backend = zebtest::InstallFakeBackend(keys);
     backend.player.chosenDevice = device;
-    SoundSettings = {};
     SoundSetup();
     return {backend.player.calls, SoundSettings, backend.pendingKeys.size()};
 }
 
-TEST(SoundSetup, RateKeyGivesTheTablesRate) {
+TEST(SoundSetup, RateKeyGivesItsMixingRate) {
     struct Case {
         std::string key;
         uint16_t rate;
@@ -78,16 +79,17 @@ TEST(StartMusic, StartsTheModuleOnlyForCapitalOrSmallJ) {
         if (answer == 'J' || answer == 'j') expected = {"StartModule 255 10000 0 4 zeb1.mod"};
         EXPECT_EQ(backend.player.calls, expected);
     }
-    SoundAnswer = 0;
+    zebtest::ForgetProgramState();
 }
 
 TEST(StartMusic, PassesAtMost255CharactersOfTheName) {
     zebtest::FakeBackend& backend = zebtest::InstallFakeBackend();
     SoundAnswer = 'j';
     StartMusic(std::string(300, 'm'), 0, 8000, 0, 4);
-    SoundAnswer = 0;
-    ASSERT_EQ(backend.player.calls.size(), 1u);
-    EXPECT_EQ(backend.player.calls[0], "StartModule 0 8000 0 4 " + std::string(255, 'm'));
+    const std::vector<std::string> calls = backend.player.calls;
+    zebtest::ForgetProgramState();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0], "StartModule 0 8000 0 4 " + std::string(255, 'm'));
 }
 
 TEST(FadeOutMusic, StepsFrom125To1Every15Ms) {

@@ -11,13 +11,16 @@
 #include "platform/music_player.h"
 #include "platform/program_end.h"
 #include "tests/support/fake_backend.h"
+#include "tests/support/program_state.h"
 
 namespace {
 
 using platform::OutputDevice;
 
 // Row `row` (0-based) of the console as UTF-8, trailing blanks dropped.
-std::string Row(const platform::TextScreen& screen, int row) { return platform::RowText(screen, row); }
+std::string Row(const platform::TextScreen& screen, int row) {
+    return platform::RowText(screen, row);
+}
 
 std::vector<OutputDevice> Entries(std::initializer_list<int> numbers, int noOutput) {
     std::vector<OutputDevice> list;
@@ -124,9 +127,8 @@ TEST(SoundSetupScreen, TwoEmptyLinesFollowOnlyDeviceZero) {
         auto owned = std::make_unique<SetupWatcher>();
         SetupWatcher& watcher = *owned;
         for (const char* k = c.keys; *k; ++k) watcher.pendingKeys.push_back(static_cast<uint8_t>(*k));
+        zebtest::ForgetProgramState();
         platform::InstallBackend(std::move(owned));
-        platform::Keys().Clear();
-        platform::ResetConsole();
         SoundSetup();
         ASSERT_TRUE(watcher.seen);
         const platform::TextScreen& s = watcher.beforeClear;

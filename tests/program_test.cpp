@@ -4,7 +4,6 @@
 #include <fstream>
 #include <iterator>
 
-#include "content/cast.h"
 #include "content/console_texts.h"
 #include "platform/cp437.h"
 #include "tests/support/replay.h"
@@ -13,14 +12,6 @@ namespace {
 
 using zebtest::Replay;
 using zebtest::RunReplay;
-
-// n copies of one UTF-8 character.
-std::string Times(int n, std::string_view c) {
-    std::string s;
-    for (int i = 0; i < n; ++i) s += c;
-    return s;
-}
-std::string Blanks(int n) { return std::string(n, ' '); }
 
 std::u32string ToU32(std::string_view utf8) {
     std::u32string out;
@@ -31,47 +22,30 @@ std::u32string ToU32(std::string_view utf8) {
     return out;
 }
 
+// What a text screen must show, row by row; the characters themselves are held by the golden
+// frames.
 struct Row {
-    int row;     // 1-based, as the screen tables count
-    int colour;  // text colour the row is written in (background 0)
-    std::string content;
+    int row;                        // 1-based
+    int colour;                     // the text colour of every character written on the row (background 0)
+    int length;                     // characters written before the line end (trailing blanks included)
+    platform::Cp437Text line = {};  // where the row shows one of the edition's own lines
 };
 
-// Every row as written: its characters from column 1, their attribute, blanks behind it.
+// Every written character of a row has the row's colour, nothing is written past its length and
+// no row wraps; the edition's lines stand in their rows.
 void ExpectScreen(const zebtest::TextFrame& frame, const std::vector<Row>& rows) {
     for (const Row& r : rows) {
         SCOPED_TRACE("row " + std::to_string(r.row));
-        const std::u32string expected = ToU32(r.content);
-        ASSERT_LE(expected.size(), 80u) << "no row wraps";
-        const std::u32string& actual = frame.rows[r.row - 1];
-        EXPECT_EQ(actual.substr(0, expected.size()), expected);
-        EXPECT_EQ(actual.substr(expected.size()), std::u32string(80 - expected.size(), U' '));
-        for (std::size_t column = 0; column < expected.size(); ++column)
-            ASSERT_EQ(frame.Attribute(static_cast<int>(column), r.row - 1), r.colour) << "column " << column + 1;
+        ASSERT_LT(r.length, 80) << "a row of 80 would wrap";
+        for (int column = 0; column < r.length; ++column)
+            ASSERT_EQ(frame.Attribute(column, r.row - 1), r.colour) << "column " << column + 1;
+        const std::u32string& shown = frame.rows[r.row - 1];
+        EXPECT_EQ(shown.substr(r.length), std::u32string(80 - r.length, U' '));
+        if (r.line.Length() != 0) {
+            EXPECT_EQ(r.line.Length(), static_cast<std::size_t>(r.length));
+            EXPECT_EQ(shown.substr(0, r.length), ToU32(r.line));
+        }
     }
-}
-
-const std::vector<Row>& WelcomeRows() {
-    static const std::vector<Row> rows = {
-        {1, 11, ""},
-        {2, 11, Blanks(11) + Times(54, "▒") + Blanks(2)},
-        {3, 11, Blanks(11) + "▒▒▓  - Herzlich Willkommen zur  ZEB-DISK  04/94 -  ▓▒▒█"},
-        {4, 11, Blanks(11) + Times(54, "▒") + "█"},
-        {5, 11, Blanks(13) + Times(53, "▀")},
-        {6, 11, ""},
-        {7, 9, Blanks(5) + "- Ab der ZEB-DISK 03/94 habe ich einen neuen MOD-Player eingebaut! -"},
-        {8, 10, Blanks(3) + "Bitte wähle nun, ob Du auch lieber SOUND (Musik) haben willst oder nicht!"},
-        {9, 13, std::string(content::kWelcomeGreetings)},
-        {10, 13, ""},
-        {11, 6, Blanks(6) + "╔" + Times(63, "═") + "╗"},
-        {12, 6, Blanks(6) + "║ HINWEIS:  Ohne Sound ist der Bildaufbau wesentlich schneller! ║"},
-        {13, 6, Blanks(6) + "║  ──> Auf einem 486er DX läuft die Grafik mit Sound gut genug! ║"},
-        {14, 6, Blanks(6) + "╚" + Times(63, "═") + "╝"},
-        {15, 12, ""},
-        {16, 12, Blanks(20) + "Möchtest Du Sound dabei haben? (J/N)"},
-        {17, 7, ""},
-    };
-    return rows;
 }
 
 // The frame showing the farewell screen: the text frame at the last key read.
@@ -88,75 +62,55 @@ std::vector<std::string> PlayerCalls(const Replay& replay) {
     return calls;
 }
 
-TEST(WelcomeScreen, EveryRowAndColourAsTabled) {
+TEST(WelcomeScreen, RowColoursAndTheQuestionWaitingAtItsEnd) {
     const Replay replay = RunReplay("nq{Enter}");
     ASSERT_GE(replay.FrameAtKeyRead(1), 1);
     const zebtest::TextFrame frame = replay.Text(replay.FrameAtKeyRead(1));
-    ExpectScreen(frame, WelcomeRows());
+    ExpectScreen(frame, {
+                            {1, 11, 0},
+                            {2, 11, 67},
+                            {3, 11, 66},
+                            {4, 11, 66},
+                            {5, 11, 66},
+                            {6, 11, 0},
+                            {7, 9, 73},
+                            {8, 10, 76},
+                            {9, 13, 77, content::kWelcomeGreetings},
+                            {10, 13, 0},
+                            {11, 6, 71},
+                            {12, 6, 71},
+                            {13, 6, 71},
+                            {14, 6, 71},
+                            {15, 12, 0},
+                            {16, 12, 56},
+                        });
     EXPECT_EQ(frame.rows[15].find(U"(J/N)"), 51u);
-    for (int row = 18; row <= 25; ++row) EXPECT_EQ(frame.rows[row - 1], std::u32string(80, U' '));
+    for (int row = 17; row <= 25; ++row) EXPECT_EQ(frame.rows[row - 1], std::u32string(80, U' '));
 }
 
-TEST(WelcomeScreen, TheEditionsOwnLinesHaveTheirLengthsAndCast) {
-    EXPECT_EQ(ToU32(content::kWelcomeGreetings).size(), 77u);
-    EXPECT_TRUE(content::kWelcomeGreetings.starts_with("  - Besondere Grüße gehen an:  "));
-    EXPECT_TRUE(content::kWelcomeGreetings.ends_with(" -"));
-    const std::string names = std::string(content::kGreetedFullNames[0]) + ", " +
-                              std::string(content::kGreetedFullNames[1]) + ", " +
-                              std::string(content::kGreetedFullNames[2]);
-    EXPECT_NE(content::kWelcomeGreetings.find(names), std::string_view::npos);
-
-    EXPECT_EQ(ToU32(content::kSetupGreetings).size(), 44u);
-    EXPECT_TRUE(content::kSetupGreetings.starts_with("-  "));
-    EXPECT_TRUE(content::kSetupGreetings.ends_with("! ;-)"));
-    for (std::string_view nick : content::kGreetedNicknames)
-        EXPECT_NE(content::kSetupGreetings.find(nick), std::string_view::npos) << nick;
-
-    EXPECT_EQ(ToU32(content::kFarewellMailbox).size(), 77u);
-    EXPECT_TRUE(content::kFarewellMailbox.starts_with(std::string("- ") + std::string(content::kHomeBoxName)));
-    EXPECT_TRUE(content::kFarewellMailbox.ends_with(") "));
-    for (std::string_view part : {content::kHomeBoxPhone, content::kAmateurNetNode})
-        EXPECT_NE(content::kFarewellMailbox.find(part), std::string_view::npos) << part;
-    EXPECT_EQ(ToU32(content::kFarewellNetwork).size(), 54u);
-    EXPECT_TRUE(content::kFarewellNetwork.starts_with(Blanks(21) + "---  "));
-    EXPECT_TRUE(content::kFarewellNetwork.ends_with("  ---"));
-    for (std::string_view part : {content::kHomeNetName, content::kHomeNetNode})
-        EXPECT_NE(content::kFarewellNetwork.find(part), std::string_view::npos) << part;
-
-    const std::size_t lengths[3] = {65, 65, 66};
-    for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(ToU32(content::kFarewellGreetings[i]).size(), lengths[i]) << "row " << 10 + i;
-        EXPECT_TRUE(content::kFarewellGreetings[i].starts_with(Blanks(9))) << "row " << 10 + i;
-    }
-    EXPECT_TRUE(content::kFarewellGreetings[0].starts_with(Blanks(9) + "Grüße an: "));
-    EXPECT_TRUE(content::kFarewellGreetings[2].ends_with("! ;-)"));
-    EXPECT_NE(content::kFarewellGreetings[2].find(" und "), std::string_view::npos);
-}
-
-TEST(FarewellScreen, EveryRowAndColourAsTabled) {
+TEST(FarewellScreen, RowColoursTheBlinkingPromptAndTheMailbox) {
     const Replay replay = RunReplay("nq{Enter}");
     ASSERT_EQ(replay.exitStatus, 0);
     const int frame = FarewellFrame(replay);
     ASSERT_NE(frame, 0);
-    std::vector<Row> rows = {
-        {1, 10, Blanks(18) + "By,By... Call soon for your MAIL-BOX ..."},
-        {2, 10, ""},
-        {3, 12, Blanks(10) + "PS:  Ich möchte JEDEN Bitten, dem mein Programm gefaellt," + Blanks(3)},
-        {4, 12, Blanks(15) + "sich bei der FOLGENDEN MAIL-BOX  zu Melden  !!!" + Blanks(4)},
-        {5, 9, ""},
-        {6, 9, std::string(content::kFarewellMailbox)},
-        {7, 9, std::string(content::kFarewellNetwork)},
-        {8, 14, ""},
-        {9, 14, ""},
-        {10, 3, std::string(content::kFarewellGreetings[0])},
-        {11, 3, std::string(content::kFarewellGreetings[1])},
-        {12, 3, std::string(content::kFarewellGreetings[2])},
-        {13, 3, ""},
-        {14, 5, Blanks(20) + Times(36, "▒")},
-        {15, 0x8F, Blanks(24) + "-  Drücke  RETURN/ ENTER!  -"},
-        {16, 5, Blanks(20) + Times(36, "▒")},
-    };
-    ExpectScreen(replay.Text(frame), rows);
+    ExpectScreen(replay.Text(frame), {
+                                         {1, 10, 58},
+                                         {2, 10, 0},
+                                         {3, 12, 69},
+                                         {4, 12, 66},
+                                         {5, 9, 0},
+                                         {6, 9, 77, content::kFarewellMailbox},
+                                         {7, 9, 54, content::kFarewellNetwork},
+                                         {8, 14, 0},
+                                         {9, 14, 0},
+                                         {10, 3, 65, content::kFarewellGreetings[0]},
+                                         {11, 3, 65, content::kFarewellGreetings[1]},
+                                         {12, 3, 66, content::kFarewellGreetings[2]},
+                                         {13, 3, 0},
+                                         {14, 5, 56},
+                                         {15, 0x8F, 52},
+                                         {16, 5, 56},
+                                     });
 }
 
 TEST(FarewellScreen, TypedTextIsEchoedOnRow17AndEnterEnds) {
@@ -172,7 +126,7 @@ TEST(SoundAnswer, OnlyJAndSmallJRunTheSetupAndStartTheModule) {
         const char* key;
         bool sound;
     };
-    const Case cases[] = {{"j", true}, {"J", true}, {"n", false}, {"N", false},
+    const Case cases[] = {{"j", true},        {"J", true},      {"n", false}, {"N", false},
                           {"{Enter}", false}, {"{Esc}", false}, {"5", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
@@ -184,8 +138,8 @@ TEST(SoundAnswer, OnlyJAndSmallJRunTheSetupAndStartTheModule) {
         ASSERT_GE(calls.size(), 126u);
         // The end is always the same: 125 volume steps down from 125, each followed by 15 ms, then the stop.
         for (int v = 125; v >= 1; --v) {
-            const std::string expected = "SetChannelVolumes " + std::to_string(v) + " " + std::to_string(v) + " " +
-                                         std::to_string(v) + " " + std::to_string(v);
+            const std::string expected = "SetChannelVolumes " + std::to_string(v) + " " + std::to_string(v) +
+                                         " " + std::to_string(v) + " " + std::to_string(v);
             ASSERT_EQ(calls[calls.size() - 1 - v], expected);
         }
         EXPECT_EQ(calls.back(), "StopModule");
@@ -213,47 +167,32 @@ TEST(SoundAnswer, AnExtendedKeyRefusesSoundAndLeavesItsScanCodePending) {
     for (const std::string& call : PlayerCalls(replay)) EXPECT_NE(call, "InitPlayer");
 }
 
-TEST(SoundSetup, HeaderDialogAndRateMenuAsTabled) {
+TEST(SoundSetup, HeaderDialogAndRateMenuRowColours) {
     const Replay replay = RunReplay("ja3q{Enter}");
     ASSERT_EQ(replay.exitStatus, 0) << replay.errorOutput;
     // Key read 2 is the device dialog, key read 3 the rate menu.
     const zebtest::TextFrame dialog = replay.Text(replay.FrameAtKeyRead(2));
-    const std::string shade = "║" + Blanks(1) + Times(41, "▒") + Blanks(1) + "║";
     ExpectScreen(dialog, {
-                             {1, 1, "╔" + Times(43, "═") + "╗"},
-                             {2, 9, shade},
-                             {3, 11, "║ ▒▒▓  ZEB-DISK  04/1994   (FREEWARE!)  ▓▒▒ ║"},
-                             {4, 9, shade},
-                             {5, 1, "╚" + Times(43, "═") + "╝"},
-                             {6, 1, ""},
-                             {7, 12, "   SPECIAL greetings to:"},
-                             {8, 10, std::string(content::kSetupGreetings)},
-                             {9, 13, ""},
-                             {10, 13, ""},
-                             {11, 13, " - Treffe eine AUSWAHL! -"},
-                             {12, 7, ""},
-                             {13, 7, "a.    WAV file"},
+                             {1, 1, 45},
+                             {2, 9, 45},
+                             {3, 11, 45},
+                             {4, 9, 45},
+                             {5, 1, 45},
+                             {6, 1, 0},
+                             {7, 12, 24},
+                             {8, 10, 44, content::kSetupGreetings},
+                             {9, 13, 0},
+                             {10, 13, 0},
+                             {11, 13, 25},
+                             {12, 7, 0},
                          });
+    // The dialog follows in colour 7.
+    EXPECT_EQ(dialog.RowUtf8(12).substr(0, 14), "a.    WAV file");
+    EXPECT_EQ(dialog.Attribute(0, 12), 7);
 
-    const zebtest::TextFrame rates = replay.Text(replay.FrameAtKeyRead(3));
-    std::vector<Row> rows = {
-        {1, 10, Blanks(11) + Times(54, "▒") + Blanks(2)},
-        {2, 10, Blanks(11) + "▒▒▓ Was fuer eine Sample Rate möchtest Du haben ?? ▓▒▒█"},
-        {3, 10, Blanks(11) + Times(54, "▒") + "█"},
-        {4, 10, Blanks(13) + Times(53, "▀")},
-        {5, 12, ""},
-        {6, 5, Blanks(21) + "╔" + Times(33, "═") + "╗" + Blanks(1)},
-        {16, 5, Blanks(21) + "╚" + Times(33, "═") + "╝" + Blanks(1)},
-        {17, 5, ""},
-    };
-    const char* machines[] = {"(286/ 386SX )", "(386SX-16MHz)", "(386DX-25MHz)", "(386DX-33MHz)", "(386DX-33MHz)",
-                              "(386DX-40MHz)", "(486DX-25MHz)", "(486DX-33MHz)", "(486DX-66MHz)"};
-    const char* hz[] = {"5000 ", "6000 ", "8000 ", "9000 ", "10000", "12000", "14000", "16000", "18000"};
-    for (int i = 0; i < 9; ++i)
-        rows.push_back({7 + i, 5,
-                        Blanks(21) + "║   (" + std::to_string(i + 1) + ") " + hz[i] + " Khz  " + machines[i] + "  ║" +
-                            Blanks(1)});
-    ExpectScreen(rates, rows);
+    std::vector<Row> rates = {{1, 10, 67}, {2, 10, 66}, {3, 10, 66}, {4, 10, 66}, {5, 12, 0}, {6, 5, 57}};
+    for (int row = 7; row <= 16; ++row) rates.push_back({row, 5, 57});
+    ExpectScreen(replay.Text(replay.FrameAtKeyRead(3)), rates);
 }
 
 TEST(SoundSetup, EscapeOnTheRateMenuGivesTheDefaultRate) {
@@ -295,10 +234,12 @@ TEST(Replay, TheSameScriptGivesTheSameOutput) {
     ASSERT_EQ(first.events.size(), second.events.size());
     for (std::size_t i = 0; i < first.events.size(); ++i) {
         EXPECT_EQ(first.events[i].ms, second.events[i].ms);
-        EXPECT_EQ(first.events[i].name + " " + first.events[i].args, second.events[i].name + " " + second.events[i].args);
+        EXPECT_EQ(first.events[i].name + " " + first.events[i].args,
+                  second.events[i].name + " " + second.events[i].args);
     }
     for (const auto& entry : std::filesystem::directory_iterator(first.out)) {
-        std::ifstream a(entry.path(), std::ios::binary), b(second.out / entry.path().filename(), std::ios::binary);
+        std::ifstream a(entry.path(), std::ios::binary),
+            b(second.out / entry.path().filename(), std::ios::binary);
         ASSERT_TRUE(b) << entry.path().filename();
         EXPECT_TRUE(std::equal(std::istreambuf_iterator<char>(a), {}, std::istreambuf_iterator<char>(b), {}))
             << entry.path().filename();

@@ -17,8 +17,8 @@
 #include "platform/backend.h"
 #include "platform/console.h"
 #include "platform/cp437.h"
-#include "tests/support/replay.h"
 #include "tests/support/program_state.h"
+#include "tests/support/replay.h"
 
 namespace {
 
@@ -85,7 +85,9 @@ protected:
         SetColor(15);
         SetTextStyle(font, 0, 4);
         SetUserCharSize(mx, dx, my, dy);
-        OutTextXY(static_cast<int16_t>(x), static_cast<int16_t>(y), text);
+        const std::string codes = platform::Utf8ToCp437(text);
+        graphics::OutTextCp437(static_cast<int16_t>(x), static_cast<int16_t>(y),
+                               {reinterpret_cast<const uint8_t*>(codes.data()), codes.size()});
         return Collect();
     }
     static Ink DrawCode(uint8_t font, uint8_t code) {

@@ -3,7 +3,8 @@
 
 namespace zebtest {
 
-// The headless backend, a blank console, no Canvas, no registered fonts or driver.
+// Everything the program keeps for a whole run back to its start values, the headless backend
+// installed and no fonts or driver registered.
 void ForgetProgramState();
 
 }  // namespace zebtest

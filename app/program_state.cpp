@@ -1,0 +1,21 @@
+#include "app/program_state.h"
+
+#include "app/music_control.h"
+#include "app/program.h"
+#include "graphics/canvas.h"
+#include "graphics/graphics_start.h"
+#include "graphics/text_size.h"
+#include "platform/console.h"
+#include "platform/keyboard.h"
+
+void ResetProgramState() {
+    SoundAnswer = 0;
+    SoundSettings = {};
+    platform::ResetConsole();
+    platform::Keys().Clear();
+    graphics::ResetCanvas();
+    graphics::ResetGraphicsStart();
+    graphics::ResetRandom();
+    TextSizeCounter = 0;
+    TextSizeCounter2 = 0;
+}

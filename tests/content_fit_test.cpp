@@ -1,0 +1,124 @@
+// Every content line, measured in the font and scale of its slot, stays inside its box.
+#include <gtest/gtest.h>
+
+#include <string_view>
+
+#include "content/console_texts.h"
+#include "content/line.h"
+#include "content/menu_texts.h"
+#include "content/text_tables.h"
+#include "graphics/canvas.h"
+#include "graphics/graphics_start.h"
+#include "tests/support/fake_backend.h"
+#include "tests/support/program_state.h"
+#include "tests/support/text_fit.h"
+
+namespace {
+
+using content::TextLine;
+using content::TextStyle;
+using content::TextTable;
+
+constexpr TextStyle kCredits{1, 0, {5, 6, 2, 2}};
+constexpr TextStyle kMailbox{1, 0, {5, 8, 2, 2}};
+constexpr TextStyle kMonitorWords{2, 0, {4, 7, 1, 4}};
+constexpr TextStyle kThanks{2, 0, {5, 6, 2, 2}};
+constexpr TextStyle kGreetings{2, 0, {16, 13, 3, 3}};
+constexpr TextStyle kAuthor{4, 0, {5, 10, 2, 3}};
+
+// The edition's lines on the title and main menu screens, where those screens draw them.
+constexpr TextLine kCreditLines[] = {{80, 118, 8, content::kCreditHandleLine}};
+constexpr TextLine kMailboxLines[] = {{25, 158, 8, content::kMailboxLine}};
+constexpr TextLine kLeftMonitorWords[] = {{542, 39, 14, content::kMockWord1},
+                                          {542, 44, 14, content::kMockWord2}};
+constexpr TextLine kRightMonitorWords[] = {{563, 39, 10, content::kMockWord3},
+                                           {563, 44, 12, content::kMockWord4}};
+constexpr TextLine kThanksLines[] = {{27, 82, 6, content::kThanksLine}};
+constexpr TextLine kGreetingsLines[] = {{27, 448, 12, content::kGreetingsLine}};
+constexpr TextLine kAuthorLines[] = {{25, 310, 11, content::kAuthorLine}};
+
+constexpr TextTable kFramingScreenLines[] = {
+    // The credits band ends at x = 632 (the shadow lies right of the text).
+    {"title: second credit line", kCredits, 632, kCreditLines},
+    {"title: mailbox line", kMailbox, 632, kMailboxLines},
+    // On the drawn monitor the left words end before the right ones at 563, those before the
+    // screen frame at 585.
+    {"menu: monitor words, left", kMonitorWords, 563, kLeftMonitorWords},
+    {"menu: monitor words, right", kMonitorWords, 585, kRightMonitorWords},
+    // The thanks line sits left of the title box, whose thick edge begins at x = 144.
+    {"menu: thanks line", kThanks, 144, kThanksLines},
+    {"menu: greetings line", kGreetings, 640, kGreetingsLines},
+    // The author line runs above the panel and left of the logo box at x = 447.
+    {"menu: author line", kAuthor, 447, kAuthorLines},
+};
+
+class ContentFit : public ::testing::Test {
+protected:
+    void SetUp() override {
+        zebtest::ForgetProgramState();
+        zebtest::InstallFakeBackend();
+        GraphicsStart();
+        ASSERT_TRUE(graphics::IsOpen());
+    }
+    void TearDown() override { zebtest::ForgetProgramState(); }
+};
+
+TEST_F(ContentFit, EveryLineOfEveryTableStaysInsideItsBox) {
+    for (const std::span<const TextTable> tables :
+         {content::kTextTables, std::span<const TextTable>(kFramingScreenLines)})
+        for (const TextTable& table : tables)
+            for (const std::string& problem : zebtest::Overruns(table)) ADD_FAILURE() << problem;
+}
+
+TEST_F(ContentFit, AnOverrunNamesItsTableRowAndPixels) {
+    // At 8 px a character, "ABCDEFGHIJ" from x = 100 ends at 180.
+    constexpr TextLine lines[] = {
+        {100, 10, 15, "ABCDE"}, {100, 20, 15, "ABCDEFGHIJ"}, {100, 30, 15, "ABCDEFGHI"}};
+    EXPECT_EQ(zebtest::Overruns({"fixture", {0, 1, {}}, 170, lines}),
+              (std::vector<std::string>{"fixture, row 2 (\"ABCDEFGHIJ\"): 10 px too wide for x < 170",
+                                        "fixture, row 3 (\"ABCDEFGHI\"): 2 px too wide for x < 170"}));
+    // The screen's edge holds where the box would allow more.
+    constexpr TextLine nearTheEdge[] = {{592, 10, 15, "ABCDEF"}, {592, 20, 15, "ABCDEFG"}};
+    EXPECT_EQ(zebtest::Overruns({"wide", {0, 1, {}}, 900, nearTheEdge}),
+              std::vector<std::string>{"wide, row 2 (\"ABCDEFG\"): 8 px too wide for x < 640"});
+    // A line's own style is the one measured.
+    static constexpr TextStyle big{0, 2, {}};
+    static constexpr TextLine mixed[] = {{100, 10, 15, "ABCDE", &big}};
+    EXPECT_EQ(zebtest::Overruns({"mixed", {0, 1, {}}, 170, mixed}),
+              std::vector<std::string>{"mixed, row 1 (\"ABCDE\"): 10 px too wide for x < 170"});
+}
+
+TEST_F(ContentFit, ThePersonalGreetingFillsTheRoomLeftInTheGreetingsLine) {
+    // The greeting is drawn at x = 393 over the blanks between the line's parentheses: its first
+    // letter starts right of the "(", and it ends before the ")".
+    const std::string_view line = content::kGreetingsLine;
+    const int roomStart = 27 + zebtest::WidthIn(kGreetings, line.substr(0, line.find('(') + 1));
+    const int roomEnd = 27 + zebtest::WidthIn(kGreetings, line.substr(0, line.rfind(')')));
+    const std::string_view greeting = content::kPersonalGreeting;
+    const int firstLetter =
+        393 + zebtest::WidthIn(kGreetings, greeting.substr(0, greeting.find_first_not_of(' ')));
+    EXPECT_GE(firstLetter, roomStart);
+    EXPECT_LE(393 + zebtest::WidthIn(kGreetings, greeting), roomEnd);
+}
+
+// Slots of the cast fill in as the line reads.
+TEST(ContentLines, SlotsExpandToTheCastAndItsParts) {
+    struct Case {
+        platform::Cp437Text line;
+        std::string_view expected;
+    };
+    const Case cases[] = {
+        {content::Line<"{editor}">, content::CastText("editor")},
+        {content::Line<"[{greeted2}]">, "[Jens Hartwig]"},
+        {content::Line<"{greeted2.first}|{greeted2.last}|{greeted2.initial}">, "Jens|Hartwig|J"},
+        // A hyphen stays with the first part.
+        {content::Line<"{editor.first}|{editor.last}">, "Tom-|Digger"},
+        {content::Line<"Grüße ohne Slot">, "Grüße ohne Slot"},
+        {content::Line<"">, ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.line.Utf8(), c.expected);
+    // Lengths count characters as the screen shows them, one per umlaut.
+    EXPECT_EQ((content::Line<"Grüße", 5>.Length()), 5u);
+}
+
+}  // namespace
