@@ -18,6 +18,7 @@ struct NamedKey {
     ScriptKey key;
 };
 
+// clang-format off
 constexpr NamedKey kNamedKeys[] = {
     {"Enter", {kEnter}},        {"Esc", {kEscape}},           {"Backspace", {kBackspace}},
     {"Tab", {kTab}},            {"Space", {' '}},             {"Up", {scan::kUp, true}},
@@ -29,6 +30,7 @@ constexpr NamedKey kNamedKeys[] = {
     {"F7", {65, true}},         {"F8", {66, true}},           {"F9", {67, true}},
     {"F10", {68, true}},
 };
+// clang-format on
 
 }  // namespace
 
@@ -87,8 +89,8 @@ class ScriptedBackend : public Backend {
 public:
     explicit ScriptedBackend(ReplayOptions options)
         : options_(std::move(options)), log_(options_.outDir + "/events.log") {
-        player_ = MakeReplayPlayer({[this](const std::string& line) { Log(line); }, [this] { return now_; },
-                                    options_.audioPath});
+        player_ = MakeReplayPlayer(
+            {[this](const std::string& line) { Log(line); }, [this] { return now_; }, options_.audioPath});
     }
 
     void PollInput(KeyQueue& keys) override {
@@ -175,9 +177,8 @@ private:
         std::snprintf(name, sizeof name, "%04d", ++frames_);
         const std::string base = options_.outDir + "/" + name;
         if (graphics_) {
-            pixels_.resize(kGraphicsWidth * kGraphicsHeight);
-            RenderGraphics(*graphics_, pixels_);
-            WritePng(base + ".png", kGraphicsWidth, kGraphicsHeight, pixels_);
+            WritePng(base + ".png", kGraphicsWidth, kGraphicsHeight, graphics_->pixels,
+                     GraphicsPalette(*graphics_));
         } else {
             const TextScreen& screen = Console();
             std::ofstream text(base + ".txt");
@@ -191,9 +192,9 @@ private:
                 text << RowText(screen, row, true) << '\n';
                 attributes << '\n';
             }
-            pixels_.resize(kTextPixelWidth * kTextPixelHeight);
-            RenderText(screen, true, pixels_);
-            WritePng(base + ".png", kTextPixelWidth, kTextPixelHeight, pixels_);
+            colours_.resize(kTextPixelWidth * kTextPixelHeight);
+            RenderTextColours(screen, true, colours_);
+            WritePng(base + ".png", kTextPixelWidth, kTextPixelHeight, colours_, kEgaPalette);
         }
         Log(std::string("frame ") + name + " " + why);
         changed_ = false;
@@ -208,7 +209,7 @@ private:
     int frames_ = 0;
     bool changed_ = true;
     const GraphicsFrame* graphics_ = nullptr;
-    std::vector<uint32_t> pixels_;
+    std::vector<uint8_t> colours_;
 };
 
 }  // namespace

@@ -18,14 +18,22 @@ struct Image {
 };
 Image ReadPng(const std::filesystem::path& path);
 
+// How a PNG file stores its pixels, from its header and palette.
+struct PngFormat {
+    int bitDepth = 0;
+    bool indexed = false;           // colour numbers through a palette
+    std::vector<uint32_t> palette;  // 0xFFRRGGBB per entry; empty without one
+};
+PngFormat ReadPngFormat(const std::filesystem::path& path);
+
 // The 0xFFRRGGBB value of EGA colour number n.
 uint32_t EgaRgb(int colour);
 
 // A text-mode frame: 25 rows of 80 cells.
 struct TextFrame {
-    std::vector<std::u32string> rows;           // the characters as Unicode
+    std::vector<std::u32string> rows;              // the characters as Unicode
     std::vector<std::vector<uint8_t>> attributes;  // fg + 16*bg + 128*blink
-    std::string RowUtf8(int row) const;         // 0-based row
+    std::string RowUtf8(int row) const;            // 0-based row
     uint8_t Attribute(int column, int row) const { return attributes[row][column]; }
 };
 
@@ -37,8 +45,8 @@ struct Event {
 
 struct ReplayOptions {
     bool typeahead = false;
-    int pollRounds = 0;                 // 0: the replay's default
-    std::filesystem::path workDir;      // empty: the edition directory (with zeb1.mod)
+    int pollRounds = 0;             // 0: the replay's default
+    std::filesystem::path workDir;  // empty: the edition directory (with zeb1.mod)
     std::vector<std::string> extraArgs;
 };
 
