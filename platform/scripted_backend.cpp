@@ -1,8 +1,10 @@
 #include "platform/scripted_backend.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <fstream>
+#include <memory>
 #include <vector>
 
 #include "platform/cp437.h"
@@ -172,10 +174,27 @@ private:
         }
     }
 
+    // A frame occasion: the files of frame NNNN, unless the mode leaves them out; the log says
+    // which (see FrameFiles).
     void WriteFrame(const char* why) {
         char name[16];
         std::snprintf(name, sizeof name, "%04d", ++frames_);
-        const std::string base = options_.outDir + "/" + name;
+        std::string event = std::string("frame ") + name + " " + why;
+        if (options_.frames == FrameFiles::kNone) {
+            event += " skipped";
+        } else if (options_.frames == FrameFiles::kChanged && LooksLikeLastWritten()) {
+            char same[24];
+            std::snprintf(same, sizeof same, " same %04d", lastWritten_);
+            event += same;
+        } else {
+            WriteFiles(options_.outDir + "/" + name);
+            if (options_.frames == FrameFiles::kChanged) RememberWritten();
+        }
+        Log(event);
+        changed_ = false;
+    }
+
+    void WriteFiles(const std::string& base) {
         if (graphics_) {
             WritePng(base + ".png", kGraphicsWidth, kGraphicsHeight, graphics_->pixels,
                      GraphicsPalette(*graphics_));
@@ -196,8 +215,32 @@ private:
             RenderTextColours(screen, true, colours_);
             WritePng(base + ".png", kTextPixelWidth, kTextPixelHeight, colours_, kEgaPalette);
         }
-        Log(std::string("frame ") + name + " " + why);
-        changed_ = false;
+        lastWritten_ = frames_;
+    }
+
+    // The files of a frame follow from the cells of a text screen, or from the colour numbers
+    // and the background of a graphics frame; the text cursor is not part of them.
+    bool LooksLikeLastWritten() const {
+        if (lastWritten_ == 0) return false;
+        if (graphics_) {
+            return lastGraphics_ && lastGraphics_->background == graphics_->background &&
+                   lastGraphics_->pixels == graphics_->pixels;
+        }
+        const auto sameCell = [](const Cell& a, const Cell& b) {
+            return a.ch == b.ch && a.attribute == b.attribute;
+        };
+        return !lastGraphics_ && std::ranges::equal(lastCells_, Console().cells, sameCell);
+    }
+
+    void RememberWritten() {
+        if (graphics_) {
+            if (!lastGraphics_) lastGraphics_ = std::make_unique<GraphicsFrame>();
+            lastGraphics_->pixels = graphics_->pixels;
+            lastGraphics_->background = graphics_->background;
+        } else {
+            lastGraphics_.reset();
+            lastCells_ = Console().cells;
+        }
     }
 
     ReplayOptions options_;
@@ -206,10 +249,15 @@ private:
     uint64_t now_ = 0;
     std::size_t next_ = 0;
     int polls_ = 0;
-    int frames_ = 0;
+    int frames_ = 0;       // frame occasions so far
+    int lastWritten_ = 0;  // the number of the last frame written, 0 before the first
     bool changed_ = true;
     const GraphicsFrame* graphics_ = nullptr;
     std::vector<uint8_t> colours_;
+    // With FrameFiles::kChanged, what the last frame written showed: a graphics frame, or else
+    // the cells of a text screen.
+    std::unique_ptr<GraphicsFrame> lastGraphics_;
+    decltype(TextScreen::cells) lastCells_{};
 };
 
 }  // namespace

@@ -120,11 +120,25 @@ std::string TextFrame::RowUtf8(int row) const {
     return platform::Cp437ToUtf8(cp437);
 }
 
+std::vector<FrameEvent> Replay::Frames() const {
+    std::vector<FrameEvent> frames;
+    for (const Event& e : Named("frame")) {
+        FrameEvent frame;
+        std::istringstream fields(e.args);
+        fields >> frame.number >> frame.occasion;
+        std::getline(fields >> std::ws, frame.note);
+        frames.push_back(frame);
+    }
+    return frames;
+}
+
 int Replay::FrameCount() const {
     return static_cast<int>(Named("frame").size());
 }
 
 std::filesystem::path Replay::FramePath(int frame, std::string_view extension) const {
+    for (const FrameEvent& f : Frames())
+        if (f.number == frame && f.note.starts_with("same ")) frame = std::stoi(f.note.substr(5));
     char name[32];
     std::snprintf(name, sizeof name, "%04d.", frame);
     return out / (std::string(name) + std::string(extension));
@@ -173,11 +187,23 @@ std::vector<Event> Replay::Named(std::string_view name) const {
 
 int Replay::FrameAtKeyRead(int n) const {
     int seen = 0;
-    for (const Event& e : events) {
-        if (e.name != "frame" || e.args.size() < 8 || e.args.substr(5) != "key") continue;
-        if (++seen == n) return std::stoi(e.args.substr(0, 4));
-    }
+    for (const FrameEvent& f : Frames())
+        if (f.occasion == "key" && ++seen == n) return f.number;
     return 0;
+}
+
+std::vector<Event> ReadEvents(const std::filesystem::path& out) {
+    std::vector<Event> events;
+    std::ifstream log(out / "events.log");
+    std::string line;
+    while (std::getline(log, line)) {
+        Event e;
+        std::istringstream fields(line);
+        fields >> e.ms >> e.name;
+        std::getline(fields >> std::ws, e.args);
+        events.push_back(e);
+    }
+    return events;
 }
 
 Replay RunReplay(std::string_view keys, const ReplayOptions& options) {
@@ -222,15 +248,7 @@ Replay RunReplay(std::string_view keys, const ReplayOptions& options) {
 
     std::ifstream err(errFile);
     replay.errorOutput.assign(std::istreambuf_iterator<char>(err), {});
-    std::ifstream log(replay.out / "events.log");
-    std::string line;
-    while (std::getline(log, line)) {
-        Event e;
-        std::istringstream fields(line);
-        fields >> e.ms >> e.name;
-        std::getline(fields >> std::ws, e.args);
-        replay.events.push_back(e);
-    }
+    replay.events = ReadEvents(replay.out);
     return replay;
 }
 
