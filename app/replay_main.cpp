@@ -17,10 +17,13 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: zebdisk-replay --keys FILE|- --out DIR [--typeahead] [--poll-rounds N] [--audio FILE.wav]\n"
+    "usage: zebdisk-replay --keys FILE|- --out DIR [--frames all|changed|none] [--typeahead]\n"
+    "                      [--poll-rounds N] [--audio FILE.wav]\n"
     "       zebdisk-replay --specimen DIR\n"
     "Runs ZEB-DISK headless: keys come from the script, Delay advances a virtual clock, and DIR gets\n"
     "a frame at every key read, before every screen clear and at the end, plus events.log.\n"
+    "--frames changed writes only frames that differ from the last one written, none writes none;\n"
+    "events.log lists every frame either way.\n"
     "Exit status: the program's; 3 when the script ran out at a key wait; 2 for a usage error.\n";
 
 int UsageError(const std::string& message) {
@@ -49,13 +52,26 @@ int main(int argc, char** argv) {
             if (!value(options.audioPath)) return UsageError("--audio needs a file");
         } else if (arg == "--specimen") {
             if (!value(specimenDir)) return UsageError("--specimen needs a directory");
+        } else if (arg == "--frames") {
+            std::string mode;
+            if (!value(mode)) return UsageError("--frames needs all, changed or none");
+            if (mode == "all") {
+                options.frames = platform::FrameFiles::kAll;
+            } else if (mode == "changed") {
+                options.frames = platform::FrameFiles::kChanged;
+            } else if (mode == "none") {
+                options.frames = platform::FrameFiles::kNone;
+            } else {
+                return UsageError("--frames needs all, changed or none, not " + mode);
+            }
         } else if (arg == "--typeahead") {
             options.typeahead = true;
         } else if (arg == "--poll-rounds") {
             if (!value(number)) return UsageError("--poll-rounds needs a number");
             char* end = nullptr;
             const long n = std::strtol(number.c_str(), &end, 10);
-            if (*end != '\0' || n < 1 || n > 1000000000) return UsageError("--poll-rounds needs a number >= 1");
+            if (*end != '\0' || n < 1 || n > 1000000000)
+                return UsageError("--poll-rounds needs a number >= 1");
             options.pollRounds = static_cast<int>(n);
         } else if (arg == "--help" || arg == "-h") {
             std::cout << kUsage;

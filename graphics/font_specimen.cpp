@@ -96,17 +96,17 @@ std::vector<Specimen> Specimens() {
 class Sheet {
 public:
     void AddFrame() {
-        std::vector<uint32_t> frame(platform::kGraphicsWidth * platform::kGraphicsHeight);
-        platform::RenderGraphics(Frame(), frame);
-        pixels_.insert(pixels_.end(), frame.begin(), frame.end());
+        pixels_.insert(pixels_.end(), Frame().pixels.begin(), Frame().pixels.end());
         height_ += platform::kGraphicsHeight;
     }
+    // The sheets never change the background, so every frame shows through the same palette.
     bool Write(const std::string& path) const {
-        return platform::WritePng(path, platform::kGraphicsWidth, height_, pixels_);
+        return platform::WritePng(path, platform::kGraphicsWidth, height_, pixels_,
+                                  platform::GraphicsPalette(Frame()));
     }
 
 private:
-    std::vector<uint32_t> pixels_;
+    std::vector<uint8_t> pixels_;
     int height_ = 0;
 };
 

@@ -12,39 +12,57 @@ namespace platform {
 
 extern const uint8_t kConsoleFont8x16[256][16];
 
-const std::array<Rgb, 16> kEgaPalette = {{
+// clang-format off
+const Palette kEgaPalette = {{
     {0, 0, 0},       {0, 0, 170},     {0, 170, 0},     {0, 170, 170},
     {170, 0, 0},     {170, 0, 170},   {170, 85, 0},    {170, 170, 170},
     {85, 85, 85},    {85, 85, 255},   {85, 255, 85},   {85, 255, 255},
     {255, 85, 85},   {255, 85, 255},  {255, 255, 85},  {255, 255, 255},
 }};
+// clang-format on
 
 namespace {
-constexpr uint32_t Argb(Rgb c) { return 0xFF000000u | (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | c.b; }
+constexpr uint32_t Argb(Rgb c) {
+    return 0xFF000000u | (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | c.b;
+}
 }  // namespace
 
-void RenderGraphics(const GraphicsFrame& frame, std::span<uint32_t> out) {
-    std::array<uint32_t, 16> colours;
-    for (int i = 0; i < 16; ++i) colours[i] = Argb(kEgaPalette[i]);
-    colours[0] = Argb(kEgaPalette[frame.background & 0x0F]);
-    for (std::size_t i = 0; i < frame.pixels.size() && i < out.size(); ++i) out[i] = colours[frame.pixels[i] & 0x0F];
+Palette GraphicsPalette(const GraphicsFrame& frame) {
+    Palette palette = kEgaPalette;
+    palette[0] = kEgaPalette[frame.background & 0x0F];
+    return palette;
 }
 
-void RenderText(const TextScreen& screen, bool blinkVisible, std::span<uint32_t> out) {
+void RenderGraphics(const GraphicsFrame& frame, std::span<uint32_t> out) {
+    const Palette palette = GraphicsPalette(frame);
+    std::array<uint32_t, 16> colours;
+    for (int i = 0; i < 16; ++i) colours[i] = Argb(palette[i]);
+    for (std::size_t i = 0; i < frame.pixels.size() && i < out.size(); ++i)
+        out[i] = colours[frame.pixels[i] & 0x0F];
+}
+
+void RenderTextColours(const TextScreen& screen, bool blinkVisible, std::span<uint8_t> out) {
     if (out.size() < static_cast<std::size_t>(kTextPixelWidth * kTextPixelHeight)) return;
     for (int row = 0; row < kTextRows; ++row) {
         for (int column = 0; column < kTextColumns; ++column) {
             const Cell cell = screen.at(column, row);
-            const uint32_t back = Argb(kEgaPalette[(cell.attribute >> 4) & 0x07]);
+            const uint8_t back = (cell.attribute >> 4) & 0x07;
             const bool hidden = (cell.attribute & 0x80) && !blinkVisible;
-            const uint32_t fore = hidden ? back : Argb(kEgaPalette[cell.attribute & 0x0F]);
+            const uint8_t fore = hidden ? back : cell.attribute & 0x0F;
             for (int y = 0; y < 16; ++y) {
                 const uint8_t bits = kConsoleFont8x16[cell.ch][y];
-                uint32_t* line = &out[(row * 16 + y) * kTextPixelWidth + column * 8];
+                uint8_t* line = &out[(row * 16 + y) * kTextPixelWidth + column * 8];
                 for (int x = 0; x < 8; ++x) line[x] = (bits & (0x80 >> x)) ? fore : back;
             }
         }
     }
+}
+
+void RenderText(const TextScreen& screen, bool blinkVisible, std::span<uint32_t> out) {
+    if (out.size() < static_cast<std::size_t>(kTextPixelWidth * kTextPixelHeight)) return;
+    std::vector<uint8_t> colours(static_cast<std::size_t>(kTextPixelWidth) * kTextPixelHeight);
+    RenderTextColours(screen, blinkVisible, colours);
+    for (std::size_t i = 0; i < colours.size(); ++i) out[i] = Argb(kEgaPalette[colours[i]]);
 }
 
 void DrawTextCursor(const TextScreen& screen, std::span<uint32_t> out) {
@@ -56,29 +74,35 @@ void DrawTextCursor(const TextScreen& screen, std::span<uint32_t> out) {
             out[(screen.cursorRow * 16 + y) * kTextPixelWidth + screen.cursorColumn * 8 + x] = colour;
 }
 
-bool WritePng(const std::string& path, int width, int height, std::span<const uint32_t> pixels) {
-    if (pixels.size() < static_cast<std::size_t>(width * height)) return false;
+bool WritePng(const std::string& path, int width, int height, std::span<const uint8_t> colours,
+              const Palette& palette) {
+    if (width <= 0 || height <= 0 || colours.size() < static_cast<std::size_t>(width) * height) return false;
     std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "wb"), &std::fclose);
     if (!file) return false;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     if (!png) return false;
     png_infop info = png_create_info_struct(png);
-    std::vector<png_byte> row(static_cast<std::size_t>(width) * 3);
+    std::vector<png_byte> row((static_cast<std::size_t>(width) + 1) / 2);
     if (!info || setjmp(png_jmpbuf(png))) {
         png_destroy_write_struct(&png, info ? &info : nullptr);
         return false;
     }
     png_init_io(png, file.get());
-    png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                 PNG_FILTER_TYPE_DEFAULT);
-    png_set_compression_level(png, 3);
+    png_set_IHDR(png, info, width, height, 4, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    std::array<png_color, 16> entries;
+    for (int i = 0; i < 16; ++i) entries[i] = {palette[i].r, palette[i].g, palette[i].b};
+    png_set_PLTE(png, info, entries.data(), 16);
+    // Row filters only make colour numbers longer to pack. zlib level 1 writes a menu picture in
+    // less than half the time of the default level, into 13 KB instead of 10 KB.
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    png_set_compression_level(png, 1);
     png_write_info(png, info);
     for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const uint32_t p = pixels[y * width + x];
-            row[x * 3] = static_cast<png_byte>(p >> 16);
-            row[x * 3 + 1] = static_cast<png_byte>(p >> 8);
-            row[x * 3 + 2] = static_cast<png_byte>(p);
+        const uint8_t* line = &colours[static_cast<std::size_t>(y) * width];
+        for (int x = 0; x < width; x += 2) {
+            const uint8_t right = x + 1 < width ? line[x + 1] & 0x0F : 0;
+            row[x / 2] = static_cast<png_byte>((line[x] & 0x0F) << 4 | right);
         }
         png_write_row(png, row.data());
     }
@@ -87,9 +111,17 @@ bool WritePng(const std::string& path, int width, int height, std::span<const ui
     return true;
 }
 
-bool OpenGraphics(const GraphicsFrame& frame) { return CurrentBackend().OpenGraphics(frame); }
-void GraphicsChanged() { CurrentBackend().GraphicsChanged(); }
-void BeforeClearDevice() { CurrentBackend().BeforeClearDevice(); }
-void CloseGraphics() { CurrentBackend().CloseGraphics(); }
+bool OpenGraphics(const GraphicsFrame& frame) {
+    return CurrentBackend().OpenGraphics(frame);
+}
+void GraphicsChanged() {
+    CurrentBackend().GraphicsChanged();
+}
+void BeforeClearDevice() {
+    CurrentBackend().BeforeClearDevice();
+}
+void CloseGraphics() {
+    CurrentBackend().CloseGraphics();
+}
 
 }  // namespace platform

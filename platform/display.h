@@ -14,8 +14,8 @@ namespace platform {
 
 constexpr int kGraphicsWidth = 640;
 constexpr int kGraphicsHeight = 480;
-constexpr int kTextPixelWidth = kTextColumns * 8;   // 640
-constexpr int kTextPixelHeight = kTextRows * 16;    // 400
+constexpr int kTextPixelWidth = kTextColumns * 8;  // 640
+constexpr int kTextPixelHeight = kTextRows * 16;   // 400
 
 struct GraphicsFrame {
     // colour numbers 0-15; every row starts on a cache line, so that drawing code touching a
@@ -26,16 +26,29 @@ struct GraphicsFrame {
 
 struct Rgb {
     uint8_t r, g, b;
+    bool operator==(const Rgb&) const = default;
 };
-extern const std::array<Rgb, 16> kEgaPalette;
+// The 16 colours that colour numbers 0-15 show.
+using Palette = std::array<Rgb, 16>;
+extern const Palette kEgaPalette;
 
-// 0xAARRGGBB pixels, as presented and as written to PNG.
-void RenderGraphics(const GraphicsFrame& frame, std::span<uint32_t> out);  // 640*480
+// The EGA palette with entry 0 showing the frame's background colour.
+Palette GraphicsPalette(const GraphicsFrame& frame);
+
+// A text screen as colour numbers: each glyph pixel the cell's foreground, the others its
+// background; blinking foregrounds show only while blinkVisible.
+void RenderTextColours(const TextScreen& screen, bool blinkVisible, std::span<uint8_t> out);  // 640*400
+
+// 0xAARRGGBB pixels, as presented in the window.
+void RenderGraphics(const GraphicsFrame& frame, std::span<uint32_t> out);               // 640*480
 void RenderText(const TextScreen& screen, bool blinkVisible, std::span<uint32_t> out);  // 640*400
 // The blinking underline of the text cursor, over a rendered text screen.
 void DrawTextCursor(const TextScreen& screen, std::span<uint32_t> out);
 
-bool WritePng(const std::string& path, int width, int height, std::span<const uint32_t> pixels);
+// Colour numbers 0-15 as a 4-bit indexed PNG with this palette, compressed for speed: a screen
+// of large single-colour areas packs into a few KB even so.
+bool WritePng(const std::string& path, int width, int height, std::span<const uint8_t> colours,
+              const Palette& palette);
 
 // Display mode switches and change notices, forwarded to the backend in use.
 bool OpenGraphics(const GraphicsFrame& frame);  // false: no graphics display here

@@ -1,8 +1,10 @@
 #include "platform/scripted_backend.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <fstream>
+#include <memory>
 #include <vector>
 
 #include "platform/cp437.h"
@@ -18,6 +20,7 @@ struct NamedKey {
     ScriptKey key;
 };
 
+// clang-format off
 constexpr NamedKey kNamedKeys[] = {
     {"Enter", {kEnter}},        {"Esc", {kEscape}},           {"Backspace", {kBackspace}},
     {"Tab", {kTab}},            {"Space", {' '}},             {"Up", {scan::kUp, true}},
@@ -29,6 +32,7 @@ constexpr NamedKey kNamedKeys[] = {
     {"F7", {65, true}},         {"F8", {66, true}},           {"F9", {67, true}},
     {"F10", {68, true}},
 };
+// clang-format on
 
 }  // namespace
 
@@ -87,8 +91,8 @@ class ScriptedBackend : public Backend {
 public:
     explicit ScriptedBackend(ReplayOptions options)
         : options_(std::move(options)), log_(options_.outDir + "/events.log") {
-        player_ = MakeReplayPlayer({[this](const std::string& line) { Log(line); }, [this] { return now_; },
-                                    options_.audioPath});
+        player_ = MakeReplayPlayer(
+            {[this](const std::string& line) { Log(line); }, [this] { return now_; }, options_.audioPath});
     }
 
     void PollInput(KeyQueue& keys) override {
@@ -170,14 +174,30 @@ private:
         }
     }
 
+    // A frame occasion: the files of frame NNNN, unless the mode leaves them out; the log says
+    // which (see FrameFiles).
     void WriteFrame(const char* why) {
         char name[16];
         std::snprintf(name, sizeof name, "%04d", ++frames_);
-        const std::string base = options_.outDir + "/" + name;
+        std::string event = std::string("frame ") + name + " " + why;
+        if (options_.frames == FrameFiles::kNone) {
+            event += " skipped";
+        } else if (options_.frames == FrameFiles::kChanged && LooksLikeLastWritten()) {
+            char same[24];
+            std::snprintf(same, sizeof same, " same %04d", lastWritten_);
+            event += same;
+        } else {
+            WriteFiles(options_.outDir + "/" + name);
+            if (options_.frames == FrameFiles::kChanged) RememberWritten();
+        }
+        Log(event);
+        changed_ = false;
+    }
+
+    void WriteFiles(const std::string& base) {
         if (graphics_) {
-            pixels_.resize(kGraphicsWidth * kGraphicsHeight);
-            RenderGraphics(*graphics_, pixels_);
-            WritePng(base + ".png", kGraphicsWidth, kGraphicsHeight, pixels_);
+            WritePng(base + ".png", kGraphicsWidth, kGraphicsHeight, graphics_->pixels,
+                     GraphicsPalette(*graphics_));
         } else {
             const TextScreen& screen = Console();
             std::ofstream text(base + ".txt");
@@ -191,12 +211,36 @@ private:
                 text << RowText(screen, row, true) << '\n';
                 attributes << '\n';
             }
-            pixels_.resize(kTextPixelWidth * kTextPixelHeight);
-            RenderText(screen, true, pixels_);
-            WritePng(base + ".png", kTextPixelWidth, kTextPixelHeight, pixels_);
+            colours_.resize(kTextPixelWidth * kTextPixelHeight);
+            RenderTextColours(screen, true, colours_);
+            WritePng(base + ".png", kTextPixelWidth, kTextPixelHeight, colours_, kEgaPalette);
         }
-        Log(std::string("frame ") + name + " " + why);
-        changed_ = false;
+        lastWritten_ = frames_;
+    }
+
+    // The files of a frame follow from the cells of a text screen, or from the colour numbers
+    // and the background of a graphics frame; the text cursor is not part of them.
+    bool LooksLikeLastWritten() const {
+        if (lastWritten_ == 0) return false;
+        if (graphics_) {
+            return lastGraphics_ && lastGraphics_->background == graphics_->background &&
+                   lastGraphics_->pixels == graphics_->pixels;
+        }
+        const auto sameCell = [](const Cell& a, const Cell& b) {
+            return a.ch == b.ch && a.attribute == b.attribute;
+        };
+        return !lastGraphics_ && std::ranges::equal(lastCells_, Console().cells, sameCell);
+    }
+
+    void RememberWritten() {
+        if (graphics_) {
+            if (!lastGraphics_) lastGraphics_ = std::make_unique<GraphicsFrame>();
+            lastGraphics_->pixels = graphics_->pixels;
+            lastGraphics_->background = graphics_->background;
+        } else {
+            lastGraphics_.reset();
+            lastCells_ = Console().cells;
+        }
     }
 
     ReplayOptions options_;
@@ -205,10 +249,15 @@ private:
     uint64_t now_ = 0;
     std::size_t next_ = 0;
     int polls_ = 0;
-    int frames_ = 0;
+    int frames_ = 0;       // frame occasions so far
+    int lastWritten_ = 0;  // the number of the last frame written, 0 before the first
     bool changed_ = true;
     const GraphicsFrame* graphics_ = nullptr;
-    std::vector<uint32_t> pixels_;
+    std::vector<uint8_t> colours_;
+    // With FrameFiles::kChanged, what the last frame written showed: a graphics frame, or else
+    // the cells of a text screen.
+    std::unique_ptr<GraphicsFrame> lastGraphics_;
+    decltype(TextScreen::cells) lastCells_{};
 };
 
 }  // namespace

@@ -25,12 +25,20 @@ struct ScriptKey {
 // {NNN} a raw code 0-255. Returns nullopt and sets `error` for a script it cannot read.
 std::optional<std::vector<ScriptKey>> ParseKeyScript(std::string_view script, std::string& error);
 
+// Which frame occasions become files. The occasions and their numbers are the same in every mode.
+enum class FrameFiles {
+    kAll,      // every frame
+    kChanged,  // only a frame that differs from the last one written
+    kNone,     // none: events.log alone
+};
+
 struct ReplayOptions {
     std::vector<ScriptKey> keys;
     std::string outDir;
     bool typeahead = false;  // every key queued at the start
     int pollRounds = 1000;   // otherwise a key arrives after this many polls, or at a key wait
     std::string audioPath;   // the music rendered into this WAV file; empty: none
+    FrameFiles frames = FrameFiles::kAll;
 };
 
 std::unique_ptr<Backend> MakeScriptedBackend(ReplayOptions options);

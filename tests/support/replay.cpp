@@ -17,7 +17,9 @@
 
 namespace zebtest {
 
-std::filesystem::path EditionDir() { return ZEB_EDITION_DIR; }
+std::filesystem::path EditionDir() {
+    return ZEB_EDITION_DIR;
+}
 
 namespace {
 // Scratch directories go when the test program ends; ZEB_KEEP_SCRATCH=1 keeps them to look at.
@@ -79,36 +81,83 @@ Image ReadPng(const std::filesystem::path& path) {
         for (int x = 0; x < image.width; ++x) {
             const png_byte* p = &row[static_cast<std::size_t>(x) * channels];
             const uint32_t r = p[0], g = channels >= 3 ? p[1] : p[0], b = channels >= 3 ? p[2] : p[0];
-            image.pixels[static_cast<std::size_t>(y) * image.width + x] = 0xFF000000u | (r << 16) | (g << 8) | b;
+            image.pixels[static_cast<std::size_t>(y) * image.width + x] =
+                0xFF000000u | (r << 16) | (g << 8) | b;
         }
     }
     png_destroy_read_struct(&png, &info, nullptr);
     return image;
 }
 
+PngFormat ReadPngFormat(const std::filesystem::path& path) {
+    PngFormat format;
+    std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+    if (!file) throw std::runtime_error("cannot open " + path.string());
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        throw std::runtime_error("broken PNG " + path.string());
+    }
+    png_init_io(png, file.get());
+    png_read_info(png, info);
+    format.bitDepth = png_get_bit_depth(png, info);
+    format.indexed = png_get_color_type(png, info) == PNG_COLOR_TYPE_PALETTE;
+    png_colorp entries = nullptr;
+    int count = 0;
+    if (png_get_PLTE(png, info, &entries, &count) & PNG_INFO_PLTE)
+        for (int i = 0; i < count; ++i)
+            format.palette.push_back(0xFF000000u | (uint32_t{entries[i].red} << 16) |
+                                     (uint32_t{entries[i].green} << 8) | entries[i].blue);
+    png_destroy_read_struct(&png, &info, nullptr);
+    return format;
+}
+
 std::string TextFrame::RowUtf8(int row) const {
     std::string cp437;
-    for (char32_t c : rows[row]) cp437.push_back(static_cast<char>(platform::UnicodeToCp437(c).value_or('?')));
+    for (char32_t c : rows[row])
+        cp437.push_back(static_cast<char>(platform::UnicodeToCp437(c).value_or('?')));
     return platform::Cp437ToUtf8(cp437);
 }
 
-int Replay::FrameCount() const { return static_cast<int>(Named("frame").size()); }
+std::vector<FrameEvent> Replay::Frames() const {
+    std::vector<FrameEvent> frames;
+    for (const Event& e : Named("frame")) {
+        FrameEvent frame;
+        std::istringstream fields(e.args);
+        fields >> frame.number >> frame.occasion;
+        std::getline(fields >> std::ws, frame.note);
+        frames.push_back(frame);
+    }
+    return frames;
+}
+
+int Replay::FrameCount() const {
+    return static_cast<int>(Named("frame").size());
+}
 
 std::filesystem::path Replay::FramePath(int frame, std::string_view extension) const {
+    for (const FrameEvent& f : Frames())
+        if (f.number == frame && f.note.starts_with("same ")) frame = std::stoi(f.note.substr(5));
     char name[32];
     std::snprintf(name, sizeof name, "%04d.", frame);
     return out / (std::string(name) + std::string(extension));
 }
 
-Image Replay::Png(int frame) const { return ReadPng(FramePath(frame, "png")); }
+Image Replay::Png(int frame) const {
+    return ReadPng(FramePath(frame, "png"));
+}
 
-bool Replay::IsText(int frame) const { return std::filesystem::exists(FramePath(frame, "txt")); }
+bool Replay::IsText(int frame) const {
+    return std::filesystem::exists(FramePath(frame, "txt"));
+}
 
 TextFrame Replay::Text(int frame) const {
     TextFrame text;
     std::ifstream lines(FramePath(frame, "txt"));
     std::ifstream attributes(FramePath(frame, "attr"));
-    if (!lines || !attributes) throw std::runtime_error("frame " + std::to_string(frame) + " is not a text frame");
+    if (!lines || !attributes)
+        throw std::runtime_error("frame " + std::to_string(frame) + " is not a text frame");
     std::string line;
     while (std::getline(lines, line)) {
         std::u32string row;
@@ -138,11 +187,23 @@ std::vector<Event> Replay::Named(std::string_view name) const {
 
 int Replay::FrameAtKeyRead(int n) const {
     int seen = 0;
-    for (const Event& e : events) {
-        if (e.name != "frame" || e.args.size() < 8 || e.args.substr(5) != "key") continue;
-        if (++seen == n) return std::stoi(e.args.substr(0, 4));
-    }
+    for (const FrameEvent& f : Frames())
+        if (f.occasion == "key" && ++seen == n) return f.number;
     return 0;
+}
+
+std::vector<Event> ReadEvents(const std::filesystem::path& out) {
+    std::vector<Event> events;
+    std::ifstream log(out / "events.log");
+    std::string line;
+    while (std::getline(log, line)) {
+        Event e;
+        std::istringstream fields(line);
+        fields >> e.ms >> e.name;
+        std::getline(fields >> std::ws, e.args);
+        events.push_back(e);
+    }
+    return events;
 }
 
 Replay RunReplay(std::string_view keys, const ReplayOptions& options) {
@@ -187,15 +248,7 @@ Replay RunReplay(std::string_view keys, const ReplayOptions& options) {
 
     std::ifstream err(errFile);
     replay.errorOutput.assign(std::istreambuf_iterator<char>(err), {});
-    std::ifstream log(replay.out / "events.log");
-    std::string line;
-    while (std::getline(log, line)) {
-        Event e;
-        std::istringstream fields(line);
-        fields >> e.ms >> e.name;
-        std::getline(fields >> std::ws, e.args);
-        replay.events.push_back(e);
-    }
+    replay.events = ReadEvents(replay.out);
     return replay;
 }
 

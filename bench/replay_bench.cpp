@@ -1,0 +1,63 @@
+// The headless replay over a long menu session with no frame files: what is left is the program
+// itself, the virtual clock and the event log. 5,000 keys that open nothing in the main menu.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+// Runs zebdisk-replay from the edition directory; its exit status, or -1.
+int RunReplay(const std::vector<std::string>& args) {
+    std::vector<char*> argv;
+    std::vector<std::string> owned = args;
+    for (std::string& a : owned) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addchdir_np(&actions, ZEB_EDITION_DIR);
+    pid_t child = 0;
+    const int failed = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (failed) return -1;
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0) {
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+void BM_ReplayFiveThousandMenuKeysWithoutFrames(benchmark::State& state) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("zebdisk-bench-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    const std::filesystem::path keys = dir / "keys.txt";
+    std::ofstream(keys) << "n" << std::string(5000, 'x') << "q{Enter}";
+    const std::vector<std::string> args = {std::string(ZEB_EDITION_DIR) + "/zebdisk-replay",
+                                           "--keys",
+                                           keys.string(),
+                                           "--out",
+                                           (dir / "out").string(),
+                                           "--frames",
+                                           "none"};
+    for (auto _ : state) {
+        if (RunReplay(args) != 0) {
+            state.SkipWithError("zebdisk-replay did not end with 0");
+            break;
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * 5000);
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_ReplayFiveThousandMenuKeysWithoutFrames)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
