@@ -9,9 +9,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <cstdio>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -45,9 +45,13 @@ const Tour kTours[] = {
     {"farewell-typed", "nqHallo{Backspace}{Enter}", 11, {"farewell-hallo", "farewell-hall"}},
 };
 
-fs::path GoldenDir(const Tour& tour) { return fs::path(ZEB_SOURCE_DIR) / "tests" / "golden" / tour.name; }
+fs::path GoldenDir(const Tour& tour) {
+    return fs::path(ZEB_SOURCE_DIR) / "tests" / "golden" / tour.name;
+}
 
-fs::path DiffDir(const Tour& tour) { return zebtest::EditionDir().parent_path() / "golden-diff" / tour.name; }
+fs::path DiffDir(const Tour& tour) {
+    return zebtest::EditionDir().parent_path() / "golden-diff" / tour.name;
+}
 
 // "03-opening": the order of the tour, then the screen's name.
 std::string GoldenStem(const Tour& tour, std::size_t index) {
@@ -76,8 +80,8 @@ void WriteDiff(const fs::path& path, const zebtest::Image& expected, const zebte
 std::string Compare(const zebtest::Image& expected, const zebtest::Image& actual) {
     std::ostringstream out;
     if (expected.width != actual.width || expected.height != actual.height) {
-        out << "size " << actual.width << "x" << actual.height << " where the golden is " << expected.width << "x"
-            << expected.height;
+        out << "size " << actual.width << "x" << actual.height << " where the golden is " << expected.width
+            << "x" << expected.height;
         return out.str();
     }
     std::size_t first = expected.pixels.size();
@@ -90,8 +94,8 @@ std::string Compare(const zebtest::Image& expected, const zebtest::Image& actual
     if (differing == 0) return {};
     const int x = static_cast<int>(first % actual.width);
     const int y = static_cast<int>(first / actual.width);
-    out << differing << " pixels differ, the first at (" << x << ", " << y << "): " << Describe(actual.At(x, y))
-        << " where the golden has " << Describe(expected.At(x, y));
+    out << differing << " pixels differ, the first at (" << x << ", " << y
+        << "): " << Describe(actual.At(x, y)) << " where the golden has " << Describe(expected.At(x, y));
     return out.str();
 }
 
@@ -107,7 +111,8 @@ void Rewrite(const Tour& tour, const zebtest::Replay& replay) {
     fs::remove_all(dir);
     fs::create_directories(dir);
     for (std::size_t i = 0; i < tour.screens.size(); ++i)
-        fs::copy_file(replay.FramePath(tour.from + static_cast<int>(i), "png"), dir / (GoldenStem(tour, i) + ".png"));
+        fs::copy_file(replay.FramePath(tour.from + static_cast<int>(i), "png"),
+                      dir / (GoldenStem(tour, i) + ".png"));
 }
 
 TEST(GoldenFrames, EveryScreenOfEveryTourLooksAsItsGolden) {
@@ -119,7 +124,8 @@ TEST(GoldenFrames, EveryScreenOfEveryTourLooksAsItsGolden) {
         const zebtest::Replay replay = zebtest::RunReplay(tour.keys, options);
         ASSERT_EQ(replay.exitStatus, 0) << replay.errorOutput;
         const int last = tour.from + static_cast<int>(tour.screens.size()) - 1;
-        ASSERT_LE(last, replay.FrameCount()) << "the tour names more screens than the run shows:" << Occasions(replay);
+        ASSERT_LE(last, replay.FrameCount())
+            << "the tour names more screens than the run shows:" << Occasions(replay);
 
         if (rewrite) {
             Rewrite(tour, replay);

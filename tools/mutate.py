@@ -16,6 +16,7 @@ import argparse
 import pathlib
 import random
 import re
+import signal
 import subprocess
 import sys
 
@@ -108,6 +109,9 @@ def main():
     parser.add_argument("--change", nargs=2, action="append", metavar=("OLD", "NEW"), default=[],
                         help="try only this change of text (each occurrence in turn)")
     args = parser.parse_args()
+    # Stopped from outside, the file being changed is still put back (by the finally below).
+    for sig in (signal.SIGTERM, signal.SIGHUP):
+        signal.signal(sig, lambda *_: sys.exit("stopped"))
 
     build = ROOT / args.build_dir
     test_cmd = ["ctest", "--test-dir", str(build), "-j2", "--stop-on-failure"]
