@@ -5,7 +5,6 @@
 namespace platform {
 namespace {
 
-constexpr char kEsc = '\x1b';
 // A parameter string longer than this is no key a terminal sends; it is dropped, so a stray
 // ESC [ followed by a flood of digits cannot grow the pending bytes without limit.
 constexpr std::size_t kLongestSequence = 32;
