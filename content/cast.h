@@ -19,6 +19,7 @@ inline constexpr CastMember kCast[] = {
     // The mailbox program of the edition's scene: the newer version shows its menus in ANSI,
     // VGA and SVGA graphics; the older one needs its own client program on the caller's side.
     {"bbsSoftware", "FarbWerk"},
+    {"bbsShort", "FW"},
     {"bbsNew", "FarbWerk 2.1"},
     {"bbsOld", "FarbWerk 1.5"},
     {"bbsClient", "FWTERM15.ZIP"},

@@ -39,18 +39,18 @@ inline constexpr auto kNewsSignature = Line<"                            -{edito
 // Public-domain archives: name, short description and verdict in one text, the columns lined
 // up on the table's rules with blanks; seven entries, the last two one line each.
 inline constexpr TextLine kPdEntries[] = {
-    {40, 145, 14, Line<"ZEBTRIS.ZIP          Tetris mit 20 Levels, Highscore-Liste             Super!">},
-    {40, 160, 14, Line<"                             und Sound Blaster-Musik                       ">},
-    {40, 195, 14, Line<"LAVALAMP.ZIP       Demo: 3D-Lavalampe in 256 Farben,              Klasse!">},
-    {40, 210, 14, Line<"                             braucht einen 386er und VGA                 ">},
-    {40, 245, 14, Line<"KNOTEN21.ZIP       Nodeliste ZebNet, Stand Januar '94,               Muß!">},
-    {40, 260, 14, Line<"                             mit Suchprogramm für DOS                     ">},
-    {40, 295, 14, Line<"BAGGER.ZIP           Baggerfahren im Steinbruch, witzig,              Gut!">},
-    {40, 310, 14, Line<"                             aber nach 10 Minuten langweilig         ">},
-    {40, 345, 14, Line<"MODEMFAQ.ZIP      Fragen & Antworten zu Modems,                  Sehr gut!">},
-    {40, 360, 14, Line<"                             AT-Befehlen und Init-Strings              ">},
-    {40, 395, 14, Line<"STERNFLUG.ZIP     Weltraum-Ballerei, leider ohne Sound           Naja...">},
-    {40, 410, 14, Line<"KOCHBUCH.ZIP      200 Rezepte für Sysops im Nachtdienst ;-)      Lecker!">},
+    {40, 145, 14, Line<"ZEBTRIS.ZIP      Tetris mit 20 Levels und Highscore-Liste,       Super!">},
+    {40, 160, 14, Line<"                dazu Musik für die Sound Blaster">},
+    {40, 195, 14, Line<"LAVALAMP.ZIP     Demo: eine 3D-Lavalampe in 256 Farben,          Klasse">},
+    {40, 210, 14, Line<"                braucht einen 386er und VGA">},
+    {40, 245, 14, Line<"KNOTEN21.ZIP     Nodeliste des ZebNet, Stand Januar '94,          Muß!">},
+    {40, 260, 14, Line<"                mit Suchprogramm für DOS">},
+    {40, 295, 14, Line<"BAGGER.ZIP       Baggerfahren im Steinbruch, witzig,             Gut!">},
+    {40, 310, 14, Line<"                aber nach 10 Minuten langweilig">},
+    {40, 345, 14, Line<"MODEMFAQ.ZIP     Fragen & Antworten zu Modems,                   Prima!">},
+    {40, 360, 14, Line<"                AT-Befehlen und Init-Strings">},
+    {40, 395, 14, Line<"STERNFLUG.ZIP    Weltraum-Ballerei, leider ohne Sound            Naja..">},
+    {40, 410, 14, Line<"KOCHBUCH.ZIP     200 Rezepte für Sysops im Nachtdienst ;-)       Lecker">},
 };
 inline constexpr TextLine kPdSource[] = {
     {38, 438, 5, Line<"Alle Archive gibt's in der {sisterBox}: 22-6 Uhr, {sisterSpeed}, 8N1">},
@@ -60,7 +60,7 @@ inline constexpr TextLine kPdSource[] = {
 inline constexpr TextLine kAdShop[] = {
     {45, 67, 1, Line<"COMPUTER-KISTE OHLSEN  -  PC-Hardware Versand & Laden">},
     {45, 86, 1, Line<"22767 Hamburg">},
-    {230, 86, 4, Line<"Tel. 040-66969-550, Fax -551 (Mo-Fr 10-19 Uhr)">},
+    {230, 86, 4, Line<"Tel. 040-66969-550, Fax -551 (10-19 h)">},
 };
 inline constexpr TextLine kAdOffer[] = {
     {25, 125, 4, Line<"Unsere Preise im Februar '94 - solange der Vorrat reicht:">},

@@ -13,7 +13,7 @@ namespace content {
 // Contact page. The heading of the intro, Triplex in light blue.
 inline constexpr TextLine kContactIntro[] = {
     {10, 85, 9, Line<"Jede neue ZEB-DISK gibt's zuerst in diesen zwei Boxen:">},
-    {10, 110, 9, Line<"dort liegt sie ab dem Erscheinungstag zum Download!">},
+    {10, 110, 9, Line<"dort liegt sie sofort zum Download!">},
 };
 // In the box in perspective: the label in light red, the two boxes that carry every edition in
 // light cyan.
@@ -39,10 +39,10 @@ inline constexpr TextLine kContactFootnote[] = {
 };
 
 // List pages: the heading in the title bar and the info box.
-inline constexpr auto kMailboxListHeading = Line<"WEITERE {bbsSoftware.upper} BBS  MAILBOXEN !!!">;
+inline constexpr auto kMailboxListHeading = Line<"WEITERE {bbsShort} BBS  MAILBOXEN !!!">;
 inline constexpr TextLine kMailboxListInfo[] = {
-    {45, 67, 1, Line<"{bbsNew} bietet ANSI-Login und dazu Grafik in VGA und SVGA!">},
-    {30, 86, 1, Line<"Für {bbsOld} braucht Ihr das Programm:">},
+    {45, 67, 1, Line<"{bbsNew} bietet ANSI-Login und dazu Grafik in VGA & SVGA!">},
+    {30, 86, 1, Line<"Für {bbsOld} erst downloaden:">},
     {420, 86, 4, Line<"{bbsClient}">},
 };
 
