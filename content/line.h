@@ -6,7 +6,7 @@
 // "{slot}" is the cast member of that name (content/cast.h); "{slot.first}", "{slot.last}" and
 // "{slot.initial}" are parts of it: the part before and the part after its first blank or
 // hyphen (a hyphen stays with the first part), and its first character; "{slot.upper}" is it in
-// capitals (a-z only, as the PC's keyboard routines upper-case). The result is a
+// capitals (a-z only). The result is a
 // Cp437Text, so a character the PC cannot show stops the build; with a length given, so does a
 // line of any other length. An unknown slot or an unclosed brace stops the build as well.
 #pragma once
@@ -43,7 +43,7 @@ constexpr std::string_view SlotText(std::string_view slot) {
     const std::string_view part = slot.substr(dot + 1);
     const std::size_t blank = text.find(' ');
     const std::size_t split = blank != std::string_view::npos ? blank : text.find('-');
-    if (part == "upper") return text;  // capitals when it is put in place
+    if (part == "upper") return text;  // put in capitals where it is put in place
     if (part == "initial") return text.substr(0, 1);
     if (split == std::string_view::npos) LineNamesASlotTheCastDoesNotHave();
     const std::size_t frontEnd = blank != std::string_view::npos ? split : split + 1;
@@ -58,9 +58,9 @@ constexpr std::size_t Expand(std::string_view text, char* out) {
     std::size_t size = 0;
     auto put = [&](std::string_view piece, bool upper = false) {
         if (out != nullptr)
-            std::transform(piece.begin(), piece.end(), out + size, [upper](char c) {
-                return upper && c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-            });
+            for (std::size_t i = 0; i < piece.size(); ++i)
+                out[size + i] = upper && piece[i] >= 'a' && piece[i] <= 'z' ? static_cast<char>(piece[i] - 'a' + 'A')
+                                                                            : piece[i];
         size += piece.size();
     };
     while (!text.empty()) {
@@ -70,16 +70,26 @@ constexpr std::size_t Expand(std::string_view text, char* out) {
         const std::size_t close = text.find('}', open);
         if (close == std::string_view::npos) LineHasAnUnclosedBrace();
         const std::string_view slot = text.substr(open + 1, close - open - 1);
-        put(SlotText(slot), slot.ends_with(".upper"));
+        const std::size_t dot = slot.find('.');
+        put(SlotText(slot), dot != std::string_view::npos && slot.substr(dot + 1) == "upper");
         text.remove_prefix(close + 1);
     }
     return size;
 }
 
+// Both work on a copy of the template text: with the undefined-behaviour sanitizer, GCC cannot
+// evaluate pointer checks on the template argument object itself at compile time.
+template <Template text>
+consteval std::size_t ExpandedSize() {
+    const Template copy = text;
+    return Expand(copy.View(), nullptr);
+}
+
 template <Template text>
 inline constexpr auto kExpanded = [] {
-    std::array<char, Expand(text.View(), nullptr)> chars{};
-    Expand(text.View(), chars.data());
+    const Template copy = text;
+    std::array<char, ExpandedSize<text>()> chars{};
+    Expand(copy.View(), chars.data());
     return chars;
 }();
 
