@@ -12,7 +12,9 @@
 #include "articles/extra_menu.h"
 #include "articles/mailbox_contacts.h"
 #include "articles/video_tips.h"
+#include "content/extra_texts.h"
 #include "content/mailbox_texts.h"
+#include "content/text_tables.h"
 #include "content/video_texts.h"
 #include "graphics/canvas.h"
 #include "graphics/graphics_start.h"
@@ -20,6 +22,7 @@
 #include "tests/support/fake_backend.h"
 #include "tests/support/program_state.h"
 #include "tests/support/replay.h"
+#include "tests/support/text_fit.h"
 
 namespace {
 
@@ -306,6 +309,35 @@ TEST_F(SectionTest, ExtraMenuLeavesTheDrawingStateOfItsWayOut) {
     graphics::DrawingState video = state(9, 8, 3, 11, 0, {8, 8, 4, 3});
     EXPECT_EQ(graphics::State(), video);
     EXPECT_EQ(CycleColour, 8);
+}
+
+// The PD table's three columns are one text a line, lined up with blanks: each column's text
+// stands between the rules at x = 157 and 535 that bound it.
+TEST_F(SectionTest, PdEntriesStandInTheirColumns) {
+    Start("");
+    const content::TextStyle& style = content::table_styles::kPdEntry;
+    for (const content::TextLine& line : content::kPdEntries) {
+        const std::string_view text = line.text;
+        SCOPED_TRACE(std::string(text));
+        // The columns: runs of text parted by two blanks or more.
+        std::vector<std::pair<int, int>> columns;  // first and last pixel column
+        std::size_t start = text.find_first_not_of(' ');
+        while (start != std::string_view::npos) {
+            std::size_t end = text.find("  ", start);
+            if (end == std::string_view::npos) end = text.find_last_not_of(' ') + 1;
+            columns.push_back({line.x + zebtest::WidthIn(style, text.substr(0, start)),
+                               line.x + zebtest::WidthIn(style, text.substr(0, end))});
+            start = text.find_first_not_of(' ', end);
+        }
+        const bool continued = text.front() == ' ';  // a second line holds a description only
+        ASSERT_EQ(columns.size(), continued ? 1u : 3u);
+        const std::pair<int, int> bounds[] = {{30, 157}, {157, 535}, {535, 603}};
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            const auto [left, right] = bounds[continued ? 1 : i];
+            EXPECT_GT(columns[i].first, left) << "column " << i + 1;
+            EXPECT_LT(columns[i].second, right) << "column " << i + 1;
+        }
+    }
 }
 
 // Video tips.
