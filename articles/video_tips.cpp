@@ -49,7 +49,8 @@ constexpr auto kCharacters = []() consteval {
     for (std::size_t code = 0; code < 256; ++code)
         texts[code] = platform::Cp437Text(std::string_view(kCodeUtf8[code].bytes, kCodeUtf8[code].size));
     return texts;
-}();
+}
+();
 
 void SetVideoFont(uint16_t font) {
     SetTextStyle(font, 0, TextSizeCounter);

@@ -59,8 +59,9 @@ constexpr std::size_t Expand(std::string_view text, char* out) {
     auto put = [&](std::string_view piece, bool upper = false) {
         if (out != nullptr)
             for (std::size_t i = 0; i < piece.size(); ++i)
-                out[size + i] = upper && piece[i] >= 'a' && piece[i] <= 'z' ? static_cast<char>(piece[i] - 'a' + 'A')
-                                                                            : piece[i];
+                out[size + i] = upper && piece[i] >= 'a' && piece[i] <= 'z'
+                                    ? static_cast<char>(piece[i] - 'a' + 'A')
+                                    : piece[i];
         size += piece.size();
     };
     while (!text.empty()) {

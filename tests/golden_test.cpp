@@ -53,8 +53,11 @@ const Tour kTours[] = {
     {"extra-pd", "nemxqq{Enter}", 9, {"pd-table"}},
     // "W" clears to yellow before the advertisement's own clear: two clear frames before it.
     {"extra-advertisement", "newxqq{Enter}", 10, {"advertisement"}},
-    {"video-tips", "nevxxxxxqq{Enter}", 9,
-     {"video-1", "video-2", "video-3", "video-4", "video-5", "extra-menu-after-video"}, 2},
+    {"video-tips",
+     "nevxxxxxqq{Enter}",
+     9,
+     {"video-1", "video-2", "video-3", "video-4", "video-5", "extra-menu-after-video"},
+     2},
 };
 
 fs::path GoldenDir(const Tour& tour) {
@@ -123,8 +126,7 @@ void Rewrite(const Tour& tour, const zebtest::Replay& replay) {
     fs::remove_all(dir);
     fs::create_directories(dir);
     for (std::size_t i = 0; i < tour.screens.size(); ++i)
-        fs::copy_file(replay.FramePath(tour.Frame(i), "png"),
-                      dir / (GoldenStem(tour, i) + ".png"));
+        fs::copy_file(replay.FramePath(tour.Frame(i), "png"), dir / (GoldenStem(tour, i) + ".png"));
 }
 
 TEST(GoldenFrames, EveryScreenOfEveryTourLooksAsItsGolden) {

@@ -72,8 +72,8 @@ TEST(MailboxContacts, FiveKeysOfAnyKindLeadBackToTheMainMenu) {
         ASSERT_EQ(replay.exitStatus, 0) << replay.errorOutput;
         // Key read 2 is the main menu's "k"; reads 3-7 close the pages; read 8 is the menu again.
         const int menuAgain = 8;
-        EXPECT_TRUE(SamePicture(replay.Png(replay.FrameAtKeyRead(menuAgain)),
-                                replay.Png(replay.FrameAtKeyRead(2))));
+        EXPECT_TRUE(
+            SamePicture(replay.Png(replay.FrameAtKeyRead(menuAgain)), replay.Png(replay.FrameAtKeyRead(2))));
         EXPECT_FALSE(SamePicture(replay.Png(replay.FrameAtKeyRead(menuAgain - 1)),
                                  replay.Png(replay.FrameAtKeyRead(2))));
     }
@@ -130,7 +130,8 @@ TEST(MailboxContacts, FirstGridRowHasItsDarkEdgesBottomAndRightTheOthersTopAndLe
 TEST(MailboxContacts, NoEntriesLabelOnlyInTheRightColumnsFirstRowOfPages3And4) {
     for (int page = 1; page <= 4; ++page) {
         const content::MailboxListColumns& columns = content::kMailboxListPages[page - 1];
-        for (const auto& [column, lines] : {std::pair{"left", columns.left}, std::pair{"right", columns.right}})
+        for (const auto& [column, lines] :
+             {std::pair{"left", columns.left}, std::pair{"right", columns.right}})
             for (std::size_t i = 0; i < lines.size(); i += 2) {
                 const bool wanted = page >= 3 && std::string_view(column) == "right" && i == 0;
                 EXPECT_EQ(lines[i].text == content::kNoEntries.name, wanted)
@@ -350,9 +351,13 @@ TEST(VideoTips, FieldsAreCutOrFilledToSeventyOneCharacters) {
     FillVideoLines(texts);
     auto field = [](int n) { return std::string(VideoLines[n].begin(), VideoLines[n].end()); };
     EXPECT_EQ(field(0), "kurz" + std::string(67, ' '));
-    EXPECT_EQ(field(1), std::string("12345678901234567890123456789012345678901234567890123456789012345678901"));
-    EXPECT_EQ(field(2), "Gr\x94\xe1" "e" + std::string(66, ' '));  // one code per umlaut
-    EXPECT_EQ(field(18), std::string(71, ' '));                    // no text: blank
+    EXPECT_EQ(field(1),
+              std::string("12345678901234567890123456789012345678901234567890123456789012345678901"));
+    EXPECT_EQ(field(2),
+              "Gr\x94\xe1"
+              "e" +
+                  std::string(66, ' '));         // one code per umlaut
+    EXPECT_EQ(field(18), std::string(71, ' '));  // no text: blank
 }
 
 // Page 2 as typed: every character column j of a field stands in colour j mod 9, where colour
@@ -387,8 +392,7 @@ TEST(VideoTips, EveryColumnStandsInItsColourOfTheCycle) {
     // Columns 9 to 63 and the last column all carry text on this page.
     for (int j : {9, 18, 27, 36, 45, 54, 63, 71}) EXPECT_TRUE(coloursSeen.count(j)) << "column " << j;
     // The rules between the reviews end in the last column's dark grey.
-    for (int x : {30, 300, 603})
-        ExpectColours(page2, {{"upper rule", x, 292, 8}, {"lower rule", x, 297, 8}});
+    for (int x : {30, 300, 603}) ExpectColours(page2, {{"upper rule", x, 292, 8}, {"lower rule", x, 297, 8}});
 }
 
 TEST_F(SectionTest, TheIndexOfPageOneIsDrawnOverTheSignature) {
