@@ -2,6 +2,8 @@
 
 #include "app/music_control.h"
 #include "app/program.h"
+#include "articles/extra_menu.h"
+#include "articles/video_tips.h"
 #include "graphics/canvas.h"
 #include "graphics/graphics_start.h"
 #include "graphics/text_size.h"
@@ -18,4 +20,8 @@ void ResetProgramState() {
     graphics::ResetRandom();
     TextSizeCounter = 0;
     TextSizeCounter2 = 0;
+    ExtraMenuKey = 0;
+    RedrawExtraMenu = false;
+    CycleColour = 0;
+    VideoLines = {};
 }

@@ -4,6 +4,7 @@
 
 // Puts every program-wide variable back to its value at program start: SoundAnswer and
 // SoundSettings, the console and the key queue, the Canvas and its drawing state, the registered
-// fonts and driver, RandomSeed, TextSizeCounter and TextSizeCounter2. A new program-wide
+// fonts and driver, RandomSeed, TextSizeCounter and TextSizeCounter2, the extra menu's key and
+// redraw flag, and the video tips' colour cycle and text fields. A new program-wide
 // variable joins this list.
 void ResetProgramState();

@@ -5,7 +5,8 @@
 //
 // "{slot}" is the cast member of that name (content/cast.h); "{slot.first}", "{slot.last}" and
 // "{slot.initial}" are parts of it: the part before and the part after its first blank or
-// hyphen (a hyphen stays with the first part), and its first character. The result is a
+// hyphen (a hyphen stays with the first part), and its first character; "{slot.upper}" is it in
+// capitals (a-z only). The result is a
 // Cp437Text, so a character the PC cannot show stops the build; with a length given, so does a
 // line of any other length. An unknown slot or an unclosed brace stops the build as well.
 #pragma once
@@ -42,6 +43,7 @@ constexpr std::string_view SlotText(std::string_view slot) {
     const std::string_view part = slot.substr(dot + 1);
     const std::size_t blank = text.find(' ');
     const std::size_t split = blank != std::string_view::npos ? blank : text.find('-');
+    if (part == "upper") return text;  // put in capitals where it is put in place
     if (part == "initial") return text.substr(0, 1);
     if (split == std::string_view::npos) LineNamesASlotTheCastDoesNotHave();
     const std::size_t frontEnd = blank != std::string_view::npos ? split : split + 1;
@@ -54,8 +56,12 @@ constexpr std::string_view SlotText(std::string_view slot) {
 // Expands the slots of `text` into `out` (when given) and returns the expanded size in bytes.
 constexpr std::size_t Expand(std::string_view text, char* out) {
     std::size_t size = 0;
-    auto put = [&](std::string_view piece) {
-        if (out != nullptr) std::copy(piece.begin(), piece.end(), out + size);
+    auto put = [&](std::string_view piece, bool upper = false) {
+        if (out != nullptr)
+            for (std::size_t i = 0; i < piece.size(); ++i)
+                out[size + i] = upper && piece[i] >= 'a' && piece[i] <= 'z'
+                                    ? static_cast<char>(piece[i] - 'a' + 'A')
+                                    : piece[i];
         size += piece.size();
     };
     while (!text.empty()) {
@@ -64,7 +70,9 @@ constexpr std::size_t Expand(std::string_view text, char* out) {
         if (open == std::string_view::npos) break;
         const std::size_t close = text.find('}', open);
         if (close == std::string_view::npos) LineHasAnUnclosedBrace();
-        put(SlotText(text.substr(open + 1, close - open - 1)));
+        const std::string_view slot = text.substr(open + 1, close - open - 1);
+        const std::size_t dot = slot.find('.');
+        put(SlotText(slot), dot != std::string_view::npos && slot.substr(dot + 1) == "upper");
         text.remove_prefix(close + 1);
     }
     return size;

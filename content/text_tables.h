@@ -3,10 +3,68 @@
 
 #include <span>
 
+#include "content/extra_texts.h"
+#include "content/mailbox_texts.h"
 #include "content/text_table.h"
+#include "content/video_texts.h"
 
 namespace content {
 
-inline constexpr std::span<const TextTable> kTextTables{};
+namespace table_styles {
+inline constexpr TextStyle kContactIntro{1, 0, {5, 8, 4, 5}};
+inline constexpr TextStyle kContactSmall{2, 0, {5, 5, 6, 4}};
+inline constexpr TextStyle kContactFootnote{3, 0, {4, 8, 1, 2}};
+inline constexpr TextStyle kListHeading{1, 4, {}};
+inline constexpr TextStyle kInfoBox{1, 0, {4, 7, 3, 5}};
+inline constexpr TextStyle kListBody{2, 0, {9, 7, 5, 4}};
+inline constexpr TextStyle kNews{1, 0, {5, 9, 1, 2}};
+inline constexpr TextStyle kPdEntry{2, 0, {25, 17, 7, 4}};
+inline constexpr TextStyle kVideoIndex{2, 0, {8, 8, 4, 3}};
+
+inline constexpr TextLine kListHeadingLine[] = {{60, 10, 14, kMailboxListHeading}};
+inline constexpr TextLine kNewsSignatureLine[] = {{40, 445, 12, kNewsSignature}};
+}  // namespace table_styles
+
+inline constexpr TextTable kPageTables[] = {
+    // Contact page. The first intro line ends before the small pole, the second before the
+    // large one; the contact lines stay inside their box, the home box's name before its
+    // software at x = 82 and the rest before the rules end.
+    {"contact: intro, line 1", table_styles::kContactIntro, 596, std::span(kContactIntro).first<1>()},
+    {"contact: intro, line 2", table_styles::kContactIntro, 494, std::span(kContactIntro).last<1>()},
+    {"contact: contact box", table_styles::kContactSmall, 220, kContactBoxes},
+    {"contact: home box name", table_styles::kContactSmall, 82, std::span(kContactHomeBox).first<1>()},
+    {"contact: home box line", table_styles::kContactSmall, 300, std::span(kContactHomeBox).last<1>()},
+    {"contact: hints", table_styles::kContactSmall, 640, kContactHints},
+    {"contact: footnote", table_styles::kContactFootnote, 630, kContactFootnote},
+    // List pages: the heading inside the title bar, the info lines inside the info box (the
+    // second one before the file name at x = 420), each column inside its boxes.
+    {"mailbox list: heading", table_styles::kListHeading, 620, table_styles::kListHeadingLine},
+    {"mailbox list: info, line 1", table_styles::kInfoBox, 620, std::span(kMailboxListInfo).first<1>()},
+    {"mailbox list: info, line 2", table_styles::kInfoBox, 420, std::span(kMailboxListInfo).subspan<1, 1>()},
+    {"mailbox list: info, file", table_styles::kInfoBox, 620, std::span(kMailboxListInfo).last<1>()},
+    {"mailbox list 1: left", table_styles::kListBody, 305, kMailboxPage1Left},
+    {"mailbox list 1: right", table_styles::kListBody, 610, kMailboxPage1Right},
+    {"mailbox list 2: left", table_styles::kListBody, 305, kMailboxPage2Left},
+    {"mailbox list 2: right", table_styles::kListBody, 610, kMailboxPage2Right},
+    {"mailbox list 3: left", table_styles::kListBody, 305, kMailboxPage3Left},
+    {"mailbox list 3: right", table_styles::kListBody, 610, kMailboxPage3Right},
+    {"mailbox list 4: left", table_styles::kListBody, 305, kMailboxPage4Left},
+    {"mailbox list 4: right", table_styles::kListBody, 610, kMailboxPage4Right},
+    // Extra menu: news and the PD table inside their body boxes, the advertisement inside the
+    // list-page frame (the shop's town before its telephone line at x = 230).
+    {"news 1", table_styles::kNews, 610, kNewsPage1},
+    {"news 2", table_styles::kNews, 610, kNewsPage2},
+    {"news: signature", table_styles::kNews, 640, table_styles::kNewsSignatureLine},
+    {"pd table: entries", table_styles::kPdEntry, 603, kPdEntries},
+    {"pd table: source", table_styles::kPdEntry, 610, kPdSource},
+    {"advertisement: shop", table_styles::kInfoBox, 620, std::span(kAdShop).first<1>()},
+    {"advertisement: town", table_styles::kInfoBox, 230, std::span(kAdShop).subspan<1, 1>()},
+    {"advertisement: telephone", table_styles::kInfoBox, 620, std::span(kAdShop).last<1>()},
+    {"advertisement: offer", table_styles::kListBody, 630, kAdOffer},
+    {"advertisement: slogan", table_styles::kListBody, 630, kAdSlogan},
+    // Video tips: the index inside the body box.
+    {"video: index", table_styles::kVideoIndex, 610, kVideoIndex},
+};
+inline constexpr std::span<const TextTable> kTextTables = kPageTables;
 
 }  // namespace content

@@ -110,6 +110,7 @@ void OutTextCp437(int16_t x, int16_t y, std::span<const uint8_t> text) {
         StrokedText(*font, x, y, text);
     }
     platform::GraphicsChanged();
+    platform::TextDrawn();
 }
 
 int TextWidth(std::string_view text) {

@@ -16,9 +16,9 @@ constexpr MenuEntry kMainMenuDispatch[] = {
     {'J', nullptr},  // JumpRunArticle
     {'T', nullptr},  // TopTipsArticle
     {'P', nullptr},  // PdTipArticle
-    {'E', nullptr},  // ExtraMenuArticle
+    {'E', ExtraMenuArticle},
     {'H', nullptr},  // NotesArticle
-    {'K', nullptr},  // MailboxContactsArticle
+    {'K', MailboxContactsArticle},
     {'U', nullptr},  // PlayerTipsArticle
     {'I', nullptr},  // NetInfoArticle
 };

@@ -33,6 +33,9 @@ public:
     // Graphics display. OpenGraphics returns false when this backend can show no graphics.
     virtual bool OpenGraphics(const GraphicsFrame& frame) = 0;
     virtual void GraphicsChanged() = 0;
+    // A text was drawn (after its GraphicsChanged). A backend that shows the drawing as it
+    // happens may hold the program back here to the pace of a period PC's text output.
+    virtual void TextDrawn() {}
     virtual void BeforeClearDevice() {}
     virtual void CloseGraphics() = 0;
 

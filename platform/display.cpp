@@ -117,6 +117,9 @@ bool OpenGraphics(const GraphicsFrame& frame) {
 void GraphicsChanged() {
     CurrentBackend().GraphicsChanged();
 }
+void TextDrawn() {
+    CurrentBackend().TextDrawn();
+}
 void BeforeClearDevice() {
     CurrentBackend().BeforeClearDevice();
 }

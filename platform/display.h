@@ -53,6 +53,7 @@ bool WritePng(const std::string& path, int width, int height, std::span<const ui
 // Display mode switches and change notices, forwarded to the backend in use.
 bool OpenGraphics(const GraphicsFrame& frame);  // false: no graphics display here
 void GraphicsChanged();
+void TextDrawn();
 void BeforeClearDevice();
 void CloseGraphics();
 

@@ -28,6 +28,10 @@ using Clock = std::chrono::steady_clock;
 // Presenting more often than the display refreshes shows nothing more and would hold up the
 // drawing at every vsync.
 constexpr auto kFrameInterval = std::chrono::milliseconds(16);
+// A 1994 PC took about this long for one OutTextXY. Animations that write a text a character
+// at a time without pausing were seen typing at that pace; text drawn faster than this is held
+// back in the window, a display frame at a time, so they still are.
+constexpr auto kTextPace = std::chrono::microseconds(500);
 // Blinking cells and the cursor change every 250 ms: a 2 Hz blink, as on the VGA text screen.
 constexpr auto kBlinkHalfPeriod = std::chrono::milliseconds(250);
 
@@ -87,6 +91,15 @@ public:
     }
 
     void GraphicsChanged() override { Changed(); }
+
+    void TextDrawn() override {
+        const Clock::time_point now = Clock::now();
+        textClock_ = std::max(textClock_, now) + kTextPace;
+        if (textClock_ - now < kFrameInterval) return;
+        // A frame's worth of text ahead of the period pace: show it and let the clock catch up.
+        if (dirty_) Present();
+        while (Clock::now() < textClock_) WaitForEvents(textClock_, Keys());
+    }
 
     void CloseGraphics() override {
         frame_ = nullptr;
@@ -270,6 +283,7 @@ private:
     bool dirty_ = true;
     bool blinkVisible_ = true;
     Clock::time_point lastPresent_{};
+    Clock::time_point textClock_{};  // where text output would stand at the period pace
     Clock::time_point lastPump_{};
     Clock::time_point nextBlink_{};
     std::unique_ptr<MusicPlayer> player_;

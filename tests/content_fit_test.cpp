@@ -113,6 +113,7 @@ TEST(ContentLines, SlotsExpandToTheCastAndItsParts) {
         {content::Line<"{greeted2.first}|{greeted2.last}|{greeted2.initial}">, "Jens|Hartwig|J"},
         // A hyphen stays with the first part.
         {content::Line<"{editor.first}|{editor.last}">, "Tom-|Digger"},
+        {content::Line<"-{editor.upper}-">, "-TOM-DIGGER-"},
         {content::Line<"Grüße ohne Slot">, "Grüße ohne Slot"},
         {content::Line<"">, ""},
     };

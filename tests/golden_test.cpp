@@ -26,12 +26,17 @@ namespace fs = std::filesystem;
 
 // One run of the program with a key script. Frame occasions are numbered as the replay writes
 // them with --frames all (one at every key read, one before every screen clear, one at the end);
-// `screens` names the frames from `from` on, one name each, and only these frames are kept.
+// `screens` names the frames from `from` on, one name each, every `step`-th frame, and only these
+// frames are kept. Where each page is left by a key and begins with a screen clear, every page
+// shows twice (at its key read and before the next page's clear): step 2 keeps one of them.
 struct Tour {
     std::string_view name;
     std::string_view keys;
     int from;
     std::vector<std::string_view> screens;
+    int step = 1;
+
+    int Frame(std::size_t index) const { return from + step * static_cast<int>(index); }
 };
 
 // "n" and a section letter at the main menu: the welcome screen, the blank screen graphics start
@@ -43,6 +48,16 @@ const Tour kTours[] = {
     {"edition", "nq{Enter}", 1, {"welcome", "graphics-start", "opening", "title", "main-menu", "farewell"}},
     {"sound-setup", "ja3q{Enter}", 2, {"device-dialog", "rate-menu"}},
     {"farewell-typed", "nqHallo{Backspace}{Enter}", 11, {"farewell-hallo", "farewell-hall"}},
+    {"mailbox-contacts", "nkxxxxxq{Enter}", 7, {"contact", "list-1", "list-2", "list-3", "list-4"}, 2},
+    {"extra-menu", "neaxxqq{Enter}", 7, {"extra-menu", "news-1", "news-2"}, 2},
+    {"extra-pd", "nemxqq{Enter}", 9, {"pd-table"}},
+    // "W" clears to yellow before the advertisement's own clear: two clear frames before it.
+    {"extra-advertisement", "newxqq{Enter}", 10, {"advertisement"}},
+    {"video-tips",
+     "nevxxxxxqq{Enter}",
+     9,
+     {"video-1", "video-2", "video-3", "video-4", "video-5", "extra-menu-after-video"},
+     2},
 };
 
 fs::path GoldenDir(const Tour& tour) {
@@ -111,8 +126,7 @@ void Rewrite(const Tour& tour, const zebtest::Replay& replay) {
     fs::remove_all(dir);
     fs::create_directories(dir);
     for (std::size_t i = 0; i < tour.screens.size(); ++i)
-        fs::copy_file(replay.FramePath(tour.from + static_cast<int>(i), "png"),
-                      dir / (GoldenStem(tour, i) + ".png"));
+        fs::copy_file(replay.FramePath(tour.Frame(i), "png"), dir / (GoldenStem(tour, i) + ".png"));
 }
 
 TEST(GoldenFrames, EveryScreenOfEveryTourLooksAsItsGolden) {
@@ -123,7 +137,7 @@ TEST(GoldenFrames, EveryScreenOfEveryTourLooksAsItsGolden) {
         options.extraArgs = {"--frames", "all"};
         const zebtest::Replay replay = zebtest::RunReplay(tour.keys, options);
         ASSERT_EQ(replay.exitStatus, 0) << replay.errorOutput;
-        const int last = tour.from + static_cast<int>(tour.screens.size()) - 1;
+        const int last = tour.Frame(tour.screens.size() - 1);
         ASSERT_LE(last, replay.FrameCount())
             << "the tour names more screens than the run shows:" << Occasions(replay);
 
@@ -132,7 +146,7 @@ TEST(GoldenFrames, EveryScreenOfEveryTourLooksAsItsGolden) {
             continue;
         }
         for (std::size_t i = 0; i < tour.screens.size(); ++i) {
-            const int frame = tour.from + static_cast<int>(i);
+            const int frame = tour.Frame(i);
             const fs::path golden = GoldenDir(tour) / (GoldenStem(tour, i) + ".png");
             if (!fs::exists(golden)) {
                 ADD_FAILURE() << "no golden " << golden << " for frame " << frame << ": run make goldens";
