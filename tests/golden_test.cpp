@@ -32,17 +32,31 @@ struct Tour {
     std::string_view keys;
     int from;
     std::vector<std::string_view> screens;
+    int step = 1;  // 2 for a section's pages: each is seen at its key read, then again at its clear
 };
+
+int FrameOf(const Tour& tour, std::size_t index) {
+    return tour.from + tour.step * static_cast<int>(index);
+}
 
 // "n" and a section letter at the main menu: the welcome screen, the blank screen graphics start
 // with, the opening and title pictures and the main menu come first (kept by the "edition" tour);
-// the section's first page is frame 6.
-constexpr int kFirstPageFrame = 6;
+// frame 6 is the menu once more, at the clear that starts the section, and its first page is
+// frame 7.
+constexpr int kFirstPageFrame = 7;
 
 const Tour kTours[] = {
     {"edition", "nq{Enter}", 1, {"welcome", "graphics-start", "opening", "title", "main-menu", "farewell"}},
     {"sound-setup", "ja3q{Enter}", 2, {"device-dialog", "rate-menu"}},
     {"farewell-typed", "nqHallo{Backspace}{Enter}", 11, {"farewell-hallo", "farewell-hall"}},
+    // A section's pages at their key reads, every second frame.
+    {"net-info",
+     "nixxxxxxq{Enter}",
+     kFirstPageFrame,
+     {"page-1", "page-2", "page-3", "page-4", "page-5", "page-6"},
+     2},
+    {"player-tips", "nuxxxq{Enter}", kFirstPageFrame, {"page-1", "page-2", "page-3"}, 2},
+    {"pd-tip", "npxq{Enter}", kFirstPageFrame, {"sheet"}, 2},
 };
 
 fs::path GoldenDir(const Tour& tour) {
@@ -111,7 +125,7 @@ void Rewrite(const Tour& tour, const zebtest::Replay& replay) {
     fs::remove_all(dir);
     fs::create_directories(dir);
     for (std::size_t i = 0; i < tour.screens.size(); ++i)
-        fs::copy_file(replay.FramePath(tour.from + static_cast<int>(i), "png"),
+        fs::copy_file(replay.FramePath(FrameOf(tour, i), "png"),
                       dir / (GoldenStem(tour, i) + ".png"));
 }
 
@@ -123,7 +137,7 @@ TEST(GoldenFrames, EveryScreenOfEveryTourLooksAsItsGolden) {
         options.extraArgs = {"--frames", "all"};
         const zebtest::Replay replay = zebtest::RunReplay(tour.keys, options);
         ASSERT_EQ(replay.exitStatus, 0) << replay.errorOutput;
-        const int last = tour.from + static_cast<int>(tour.screens.size()) - 1;
+        const int last = FrameOf(tour, tour.screens.size() - 1);
         ASSERT_LE(last, replay.FrameCount())
             << "the tour names more screens than the run shows:" << Occasions(replay);
 
@@ -132,7 +146,7 @@ TEST(GoldenFrames, EveryScreenOfEveryTourLooksAsItsGolden) {
             continue;
         }
         for (std::size_t i = 0; i < tour.screens.size(); ++i) {
-            const int frame = tour.from + static_cast<int>(i);
+            const int frame = FrameOf(tour, i);
             const fs::path golden = GoldenDir(tour) / (GoldenStem(tour, i) + ".png");
             if (!fs::exists(golden)) {
                 ADD_FAILURE() << "no golden " << golden << " for frame " << frame << ": run make goldens";
