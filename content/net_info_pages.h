@@ -10,7 +10,7 @@
 namespace content {
 
 struct NetInfoPage {
-    platform::Cp437Text label;       // "1/6" ... "6/6"
+    platform::Cp437Text label;        // "1/6" ... "6/6"
     std::span<const TextLine> lines;  // the first line's colour is the one the frame sets
 };
 
@@ -59,7 +59,8 @@ inline constexpr TextLine kSecondNetwork[] = {
 };
 
 inline constexpr platform::Cp437Text kDirectoryHeading = "             -  Weitere Netze die es so gibt!  -";
-inline constexpr platform::Cp437Text kDisclaimer = "(Alle Angaben ohne Gewähr - Zonen und Nodes ändern sich oft!)";
+inline constexpr platform::Cp437Text kDisclaimer =
+    "(Alle Angaben ohne Gewähr - Zonen und Nodes ändern sich oft!)";
 
 inline constexpr TextLine kDirectoryA[] = {
     {30, 80, 12, kDirectoryHeading},

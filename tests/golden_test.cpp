@@ -125,8 +125,7 @@ void Rewrite(const Tour& tour, const zebtest::Replay& replay) {
     fs::remove_all(dir);
     fs::create_directories(dir);
     for (std::size_t i = 0; i < tour.screens.size(); ++i)
-        fs::copy_file(replay.FramePath(FrameOf(tour, i), "png"),
-                      dir / (GoldenStem(tour, i) + ".png"));
+        fs::copy_file(replay.FramePath(FrameOf(tour, i), "png"), dir / (GoldenStem(tour, i) + ".png"));
 }
 
 TEST(GoldenFrames, EveryScreenOfEveryTourLooksAsItsGolden) {

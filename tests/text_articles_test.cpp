@@ -119,7 +119,8 @@ TEST(TextArticles, EachPageTakesOneKeyAndTheLastLeadsBackToTheMenu) {
         const char* section;
         int firstRead, pages;
     };
-    const Case cases[] = {{"net info", kNetInfoRead, 6}, {"player tips", kTipsRead, 3}, {"pd tip", kPdRead, 1}};
+    const Case cases[] = {
+        {"net info", kNetInfoRead, 6}, {"player tips", kTipsRead, 3}, {"pd tip", kPdRead, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.section);
         for (int page = 0; page < c.pages; ++page)
@@ -151,7 +152,8 @@ TEST(NetInfoArticle, FrameHeadingLabelsAndFirstLines) {
                              });
         // Heading: 417 pixels from x = 108, so its ink ends a little before x = 525; the shadow
         // two pixels right of it and above.
-        EXPECT_EQ(PixelsOf(image, 10, 0, 0, 639, 74), TextAlone(108, 20, "INFO zu DFÜ-Netze etc. ...", 1, {}));
+        EXPECT_EQ(PixelsOf(image, 10, 0, 0, 639, 74),
+                  TextAlone(108, 20, "INFO zu DFÜ-Netze etc. ...", 1, {}));
         const Ink heading = InkOf(image, 10, 21, 21, 619, 59);
         EXPECT_GE(heading.minX, 108);
         EXPECT_GE(heading.maxX, 515);
@@ -255,7 +257,8 @@ TEST(PdTipArticle, LetteredBoxesHeadingAndSheet) {
     int covered = 0;
     for (auto [x, y] : headingAlone) {
         const uint32_t shown = image.At(x, y);
-        EXPECT_TRUE(shown == zebtest::EgaRgb(12) || shown == zebtest::EgaRgb(9)) << "(" << x << ", " << y << ")";
+        EXPECT_TRUE(shown == zebtest::EgaRgb(12) || shown == zebtest::EgaRgb(9))
+            << "(" << x << ", " << y << ")";
         covered += shown == zebtest::EgaRgb(9);
     }
     EXPECT_EQ(static_cast<int>(PixelsOf(image, 12, 0, 0, 639, 79).size()) + covered,
@@ -329,7 +332,8 @@ TEST_F(SectionTest, AnExtendedKeyMovesOnByTwoPages) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.section);
         // Plain keys: one wait per page, nothing left over.
-        EXPECT_EQ(Run(c.article, std::vector<PageWatchingBackend::Step>(c.pages, {'x'})), std::vector<uint8_t>{});
+        EXPECT_EQ(Run(c.article, std::vector<PageWatchingBackend::Step>(c.pages, {'x'})),
+                  std::vector<uint8_t>{});
         const std::vector<std::vector<uint8_t>> pages = backend->screens;
         ASSERT_EQ(pages.size(), c.pages);
         for (std::size_t i = 1; i < pages.size(); ++i) EXPECT_NE(pages[i], pages[i - 1]) << "page " << i + 1;

@@ -558,7 +558,7 @@ struct HersheyPlan {
     // font's figure; the glyph is only re-centred, its shape stays.
     std::vector<std::pair<char, int>> balance;
     int meanAdvanceTenths;  // the font's mean advance of codes 32-126, in tenths
-    int weight;                                  // pen copies for our own strokes
+    int weight;             // pen copies for our own strokes
     int capBody, capBase;
     std::string_view sharpS;  // ß, our own strokes (none: the blackletter long s and z)
     int sharpSAdvance;
@@ -978,8 +978,16 @@ std::vector<HersheyPlan> Plans() {
          {{' ', 16}, {'0', 21}, {'A', 26}, {'M', 27}, {'a', 14}, {'i', 8},  {'m', 24},
           {'1', 21}, {'2', 21}, {'3', 21}, {'4', 21}, {'5', 21}, {'6', 21}, {'7', 21},
           {'8', 21}, {'9', 21}, {'-', 21}, {'&', 24}, {'/', 21}, {'W', 26}, {'f', 12}},
-         {{'D', 20}, {'[', 12}, {']', 12}, {'{', 12}, {'}', 12}, {'#', 18}, {'*', 14}, {'"', 15},
-          {'+', 21}, {'=', 21}},
+         {{'D', 20},
+          {'[', 12},
+          {']', 12},
+          {'{', 12},
+          {'}', 12},
+          {'#', 18},
+          {'*', 14},
+          {'"', 15},
+          {'+', 21},
+          {'=', 21}},
          173,
          2,
          18,
