@@ -51,6 +51,11 @@ inline constexpr CastMember kCast[] = {
     {"pixelhof", "PIXELHOF"},
     {"buddel", "BUDDEL"},
 
+    // The mailbox and sysop behind the KutterNet (net information, page 2).
+    {"kutterBox", "ÄPPELWOI-BOX"},
+    {"kutterSysop", "Uwe Brakelmann"},
+    {"kutterPhone", "069-90009-612"},
+
     // People greeted on the console screens and the main menu: full name and nickname.
     {"greeted1", "Sabine Kowalski"},
     {"greeted2", "Jens Hartwig"},

@@ -1,10 +1,16 @@
 // Every page table of the edition, listed once: the fit test measures each line of each one.
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <iterator>
 #include <span>
 
 #include "content/extra_texts.h"
 #include "content/mailbox_texts.h"
+#include "content/net_info_pages.h"
+#include "content/pd_tip_sheet.h"
+#include "content/player_tips_pages.h"
 #include "content/text_table.h"
 #include "content/video_texts.h"
 
@@ -65,6 +71,47 @@ inline constexpr TextTable kPageTables[] = {
     // Video tips: the index inside the body box.
     {"video: index", table_styles::kVideoIndex, 610, kVideoIndex},
 };
-inline constexpr std::span<const TextTable> kTextTables = kPageTables;
+
+namespace tables {
+
+// Net information: the body box's right edge is at x = 620.
+inline constexpr TextTable kNetInfo[] = {
+    {"net info 1/6", kNetInfoStyle, 620, net_info::kIntroduction},
+    {"net info 2/6", kNetInfoStyle, 620, net_info::kSecondNetwork},
+    {"net info 3/6", kNetInfoStyle, 620, net_info::kDirectoryA},
+    {"net info 4/6", kNetInfoStyle, 620, net_info::kDirectoryB},
+    {"net info 5/6", kNetInfoStyle, 620, net_info::kDirectoryC},
+    {"net info 6/6", kNetInfoStyle, 620, net_info::kDirectoryD},
+};
+
+// Player tips: 8x8 lines of up to 73 characters from x = 30, so none reaches x = 614.
+inline constexpr TextTable kPlayerTips[] = {
+    {"player tips 1/3", kPlayerTipsStyle, 614, player_tips::kNoteAndDinoCodes},
+    {"player tips 2/3", kPlayerTipsStyle, 614, player_tips::kDinoTableAndCastle},
+    {"player tips 3/3", kPlayerTipsStyle, 614, player_tips::kPoliceCheatAndGoodbye},
+};
+
+// PD tip: no frame, the screen's edge.
+inline constexpr TextLine kPdHeadlineLines[] = {{50, 80, 10, kPdHeadline}};
+inline constexpr TextTable kPdTip[] = {
+    {"pd tip: headline", kPdHeadlineStyle, 640, kPdHeadlineLines},
+    {"pd tip: sheet", kPdSheetStyle, 640, kPdSheetLines},
+    {"pd tip: fields", kPdFieldStyle, 640, kPdFieldLines},
+};
+
+}  // namespace tables
+
+// Every table above, one after the other.
+template <std::size_t... N>
+constexpr auto JoinTables(const TextTable (&... parts)[N]) {
+    std::array<TextTable, (N + ...)> all{};
+    std::size_t n = 0;
+    ((std::copy(std::begin(parts), std::end(parts), all.begin() + n), n += N), ...);
+    return all;
+}
+
+inline constexpr auto kAllTables =
+    JoinTables(kPageTables, tables::kNetInfo, tables::kPlayerTips, tables::kPdTip);
+inline constexpr std::span<const TextTable> kTextTables{kAllTables};
 
 }  // namespace content

@@ -15,12 +15,12 @@ constexpr MenuEntry kMainMenuDispatch[] = {
     {'B', nullptr},  // ActionSimulationArticle
     {'J', nullptr},  // JumpRunArticle
     {'T', nullptr},  // TopTipsArticle
-    {'P', nullptr},  // PdTipArticle
+    {'P', PdTipArticle},
     {'E', ExtraMenuArticle},
     {'H', nullptr},  // NotesArticle
     {'K', MailboxContactsArticle},
-    {'U', nullptr},  // PlayerTipsArticle
-    {'I', nullptr},  // NetInfoArticle
+    {'U', PlayerTipsArticle},
+    {'I', NetInfoArticle},
 };
 
 // Only "a"-"z" change; umlauts and every other code stay as they are.

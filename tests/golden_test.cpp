@@ -34,22 +34,27 @@ struct Tour {
     std::string_view keys;
     int from;
     std::vector<std::string_view> screens;
-    int step = 1;
+    int step = 1;  // 2 for a section's pages: each is seen at its key read, then again at its clear
 
     int Frame(std::size_t index) const { return from + step * static_cast<int>(index); }
 };
 
 // "n" and a section letter at the main menu: the welcome screen, the blank screen graphics start
 // with, the opening and title pictures and the main menu come first (kept by the "edition" tour);
-// the section's first page is frame 6.
-constexpr int kFirstPageFrame = 6;
+// frame 6 is the menu once more, at the clear that starts the section, and its first page is
+// frame 7.
+constexpr int kFirstPageFrame = 7;
 
 const Tour kTours[] = {
     {"edition", "nq{Enter}", 1, {"welcome", "graphics-start", "opening", "title", "main-menu", "farewell"}},
     {"sound-setup", "ja3q{Enter}", 2, {"device-dialog", "rate-menu"}},
     {"farewell-typed", "nqHallo{Backspace}{Enter}", 11, {"farewell-hallo", "farewell-hall"}},
-    {"mailbox-contacts", "nkxxxxxq{Enter}", 7, {"contact", "list-1", "list-2", "list-3", "list-4"}, 2},
-    {"extra-menu", "neaxxqq{Enter}", 7, {"extra-menu", "news-1", "news-2"}, 2},
+    {"mailbox-contacts",
+     "nkxxxxxq{Enter}",
+     kFirstPageFrame,
+     {"contact", "list-1", "list-2", "list-3", "list-4"},
+     2},
+    {"extra-menu", "neaxxqq{Enter}", kFirstPageFrame, {"extra-menu", "news-1", "news-2"}, 2},
     {"extra-pd", "nemxqq{Enter}", 9, {"pd-table"}},
     // "W" clears to yellow before the advertisement's own clear: two clear frames before it.
     {"extra-advertisement", "newxqq{Enter}", 10, {"advertisement"}},
@@ -58,6 +63,14 @@ const Tour kTours[] = {
      9,
      {"video-1", "video-2", "video-3", "video-4", "video-5", "extra-menu-after-video"},
      2},
+    // A section's pages at their key reads, every second frame.
+    {"net-info",
+     "nixxxxxxq{Enter}",
+     kFirstPageFrame,
+     {"page-1", "page-2", "page-3", "page-4", "page-5", "page-6"},
+     2},
+    {"player-tips", "nuxxxq{Enter}", kFirstPageFrame, {"page-1", "page-2", "page-3"}, 2},
+    {"pd-tip", "npxq{Enter}", kFirstPageFrame, {"sheet"}, 2},
 };
 
 fs::path GoldenDir(const Tour& tour) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -114,34 +115,48 @@ protected:
 };
 
 TEST_F(StrokeFontsTest, MetricsAreThoseOfTheFontTable) {
+    // One row per font, as the screens are laid out with it. Advances and their mean are
+    // measured through the Canvas at scale 1 (the bitmap font also at size 2); the mean is over
+    // codes 32-126 and must round to the figure given in tenths.
     struct Case {
-        const StrokeFontData& font;
+        uint8_t number;
+        const StrokeFontData* font;  // null: the bitmap font
         std::string_view name;
-        int top, descender, firstCode, capitalH;
+        int firstCode, top, descender, capitalH;
         int advances[7];  // space, 0, A, M, a, i, m
-        double meanAdvance;
+        int meanTenths;
     };
     const Case cases[] = {
-        {graphics::kTriplexFont, "TRIP", 24, -7, 32, 21, {16, 21, 19, 24, 17, 10, 32}, 17.1},
-        {graphics::kSmallFont, "LITT", 7, -2, 32, 6, {6, 6, 6, 6, 6, 5, 6}, 5.8},
-        {graphics::kSansSerifFont, "SANS", 25, -7, 1, 21, {16, 22, 21, 21, 18, 8, 28}, 17.6},
-        {graphics::kGothicFont, "GOTH", 25, -7, 32, 21, {16, 21, 26, 27, 14, 8, 24}, 17.3},
+        {0, nullptr, "", 0, 0, 0, 0, {8, 8, 8, 8, 8, 8, 8}, 80},
+        {1, &graphics::kTriplexFont, "TRIP", 32, 24, -7, 21, {16, 21, 19, 24, 17, 10, 32}, 171},
+        {2, &graphics::kSmallFont, "LITT", 32, 7, -2, 6, {6, 6, 6, 6, 6, 5, 6}, 58},
+        {3, &graphics::kSansSerifFont, "SANS", 1, 25, -7, 21, {16, 22, 21, 21, 18, 8, 28}, 176},
+        {4, &graphics::kGothicFont, "GOTH", 32, 25, -7, 21, {16, 21, 26, 27, 14, 8, 24}, 173},
+    };
+    const auto width = [](uint8_t code) {
+        return graphics::TextWidth(platform::Cp437ToUtf8(std::string(1, static_cast<char>(code))));
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(c.font.name, c.name);
-        EXPECT_EQ(c.font.top, c.top);
-        EXPECT_EQ(c.font.descender, c.descender);
-        EXPECT_EQ(c.font.firstCode, c.firstCode);
-        EXPECT_EQ(c.font.firstCode + c.font.glyphs.size(), 255u) << "codes up to 254";
+        SCOPED_TRACE(testing::Message() << "font " << int{c.number});
+        SetTextStyle(c.number, 0, c.font ? 4 : 1);  // size 4 is scale 1/1
         const char tabled[] = {' ', '0', 'A', 'M', 'a', 'i', 'm'};
         for (int i = 0; i < 7; ++i)
-            EXPECT_EQ(GlyphOf(c.font, static_cast<uint8_t>(tabled[i])).advance, c.advances[i]) << tabled[i];
+            EXPECT_EQ(width(static_cast<uint8_t>(tabled[i])), c.advances[i]) << tabled[i];
         int sum = 0;
-        for (int code = 32; code <= 126; ++code) sum += GlyphOf(c.font, static_cast<uint8_t>(code)).advance;
-        EXPECT_NEAR(sum / 95.0, c.meanAdvance, 0.2);
+        for (int code = 32; code <= 126; ++code) sum += width(static_cast<uint8_t>(code));
+        EXPECT_EQ(std::lround(sum * 10.0 / 95), c.meanTenths) << "mean " << sum / 95.0;
+        if (!c.font) {
+            SetTextStyle(0, 0, 2);
+            EXPECT_EQ(width('A'), 16) << "8 times the size";
+            continue;
+        }
+        EXPECT_EQ(c.font->name, c.name);
+        EXPECT_EQ(c.font->top, c.top);
+        EXPECT_EQ(c.font->descender, c.descender);
+        EXPECT_EQ(c.font->firstCode, c.firstCode);
+        EXPECT_EQ(c.font->firstCode + c.font->glyphs.size(), 255u) << "codes up to 254";
         int hTop = -100, hBottom = 100;
-        for (const StrokePoint& p : PointsOf(c.font, 'H')) {
+        for (const StrokePoint& p : PointsOf(*c.font, 'H')) {
             hTop = std::max<int>(hTop, p.y);
             hBottom = std::min<int>(hBottom, p.y);
         }
@@ -156,22 +171,25 @@ TEST_F(StrokeFontsTest, ScreenLinesHaveTheirStatedWidths) {
         int multX, divX;
         std::string_view text;
         int width;
+        int tolerance = 0;  // where a screen gives only a place ("ends near x = ...")
     };
     const Case cases[] = {
         {graphics::kTriplexFont, 1, 1, "INFO zu DFÜ-Netze etc. ...", 417},
         {graphics::kTriplexFont, 1, 1, "User zu User-Spiele Tips aus der DFÜ!", 604},
         {graphics::kGothicFont, 5, 3, "- Weitere Information! -", 578},
-        {graphics::kGothicFont, 1, 1, "   - Jump&Run/ Sport/ Brett/ Denk -", 586},
-        {graphics::kGothicFont, 1, 1, "  ---------------------------", 599},
-        {graphics::kGothicFont, 1, 1, "   - PD Tip des Monats -", 393},
+        // Ends near x = 593 from x = 7, near 609 from 10, near 483 from 90.
+        {graphics::kGothicFont, 1, 1, "   - Jump&Run/ Sport/ Brett/ Denk -", 586, 1},
+        {graphics::kGothicFont, 1, 1, "  ---------------------------", 599, 1},
+        {graphics::kGothicFont, 1, 1, "   - PD Tip des Monats -", 393, 1},
         {graphics::kTriplexFont, 14, 8, "PD", 70},
-        {graphics::kTriplexFont, 4, 7, "1/6", 36},
-        {graphics::kTriplexFont, 4, 7, " (1/2)", 56},
+        // The page labels end near x = 616 from x = 580.
+        {graphics::kTriplexFont, 4, 7, "1/6", 36, 1},
+        {graphics::kTriplexFont, 4, 7, " (1/2)", 56, 1},
         {graphics::kTriplexFont, 4, 7, "AAA", 30},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.text));
-        EXPECT_NEAR(PenTravel(c.font, c.text, c.multX, c.divX), c.width, 4);
+        EXPECT_NEAR(PenTravel(c.font, c.text, c.multX, c.divX), c.width, c.tolerance);
     }
 }
 
