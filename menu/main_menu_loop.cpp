@@ -14,10 +14,10 @@ constexpr MenuEntry kMainMenuDispatch[] = {
     {'A', nullptr},  // AdventureArticle
     {'B', nullptr},  // ActionSimulationArticle
     {'J', nullptr},  // JumpRunArticle
-    {'T', nullptr},  // TopTipsArticle
+    {'T', TopTipsArticle},
     {'P', nullptr},  // PdTipArticle
     {'E', nullptr},  // ExtraMenuArticle
-    {'H', nullptr},  // NotesArticle
+    {'H', NotesArticle},
     {'K', nullptr},  // MailboxContactsArticle
     {'U', nullptr},  // PlayerTipsArticle
     {'I', nullptr},  // NetInfoArticle
