@@ -51,11 +51,11 @@ public:
     bool Usable() const { return textTexture_ && graphicsTexture_; }
 
     void PollInput(KeyQueue& keys) override {
+        // A loop that polls shows its picture in the pause after each run of polls.
         if (pacer_.Poll()) PausePolling(keys);
         const Clock::time_point now = Clock::now();
         if (now - lastPump_ >= kFrameInterval) Pump(keys);
         StepBlink(now);
-        PresentIfDue(now);
     }
 
     void WaitInput(KeyQueue& keys) override {
@@ -135,6 +135,7 @@ private:
     // shows it at the display's pace and keeps answering the desktop.
     void Changed() {
         dirty_ = true;
+        if (pacer_.Polling()) return;  // the next pause shows it
         const Clock::time_point now = Clock::now();
         if (now - lastPresent_ < kFrameInterval) return;
         Pump(Keys());

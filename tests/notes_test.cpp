@@ -135,12 +135,12 @@ TEST(NotesArticle, StarsDifferFromVisitToVisitAndRepeatFromRunToRun) {
 }
 
 TEST(NotesArticle, TheWindowsPaceIsTheReplaysClock) {
-    // 20000 rounds of stars take 250 pauses of 16 ms on the replay's clock, as in the window.
+    // 20000 rounds of stars take 100 pauses of 40 ms on the replay's clock, as in the window.
     const Replay& replay = Replayed().replay;
     int pauses = 0;
-    for (const zebtest::Event& e : replay.Named("pause")) pauses += e.args == "16";
-    EXPECT_EQ(pauses, 2 * 250);
-    EXPECT_EQ(replay.Named("pause").size(), 2u * 250);
+    for (const zebtest::Event& e : replay.Named("pause")) pauses += e.args == "40";
+    EXPECT_EQ(pauses, 2 * 100);
+    EXPECT_EQ(replay.Named("pause").size(), 2u * 100);
 }
 
 // In-process: keys for the waits from a list; while the stars twinkle a key arrives after a
