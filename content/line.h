@@ -70,10 +70,19 @@ constexpr std::size_t Expand(std::string_view text, char* out) {
     return size;
 }
 
+// Both work on a copy of the template text: with the undefined-behaviour sanitizer, GCC cannot
+// evaluate pointer checks on the template argument object itself at compile time.
+template <Template text>
+consteval std::size_t ExpandedSize() {
+    const Template copy = text;
+    return Expand(copy.View(), nullptr);
+}
+
 template <Template text>
 inline constexpr auto kExpanded = [] {
-    std::array<char, Expand(text.View(), nullptr)> chars{};
-    Expand(text.View(), chars.data());
+    const Template copy = text;
+    std::array<char, ExpandedSize<text>()> chars{};
+    Expand(copy.View(), chars.data());
     return chars;
 }();
 

@@ -1,5 +1,5 @@
 #!/bin/bash
-# The real program in a real window: the welcome screen's colours where its table puts them, the
+# The real program in a real window: the welcome screen's colours in their rows and columns, the
 # window's size and 4:3 picture, no CPU while a page waits, the way to the farewell screen, its
 # blinking row, typed umlauts echoed, Alt+Enter kept from the program, and exit code 0.
 # Usage: window_welcome.sh EDITION_DIR
