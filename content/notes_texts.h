@@ -34,7 +34,8 @@ inline constexpr TextLine kNotesRules[] = {
     {10, 380, 10, "Was in eine Mailbox gehört: PD, Freeware, Shareware, Demos, Texte & Mails!"},
     {10, 390, 10, "=========================================================================="},
     {10, 420, 12, "Denkt dran: Der Sysop sieht ALLES, was Ihr uploadet und schreibt! Benehmt"},
-    {10, 430, 12, "Euch ganz normal, dann habt Ihr noch lange Spaß an Eurer Lieblings-Box! :-)"},};
+    {10, 430, 12, "Euch ganz normal, dann habt Ihr noch lange Spaß an Eurer Lieblings-Box! :-)"},
+};
 
 // Page 2, in Gothic at 6/6 across and 3/4 down, below the heading and above "- Yeah! -".
 inline constexpr TextLine kNotesFacts[] = {

@@ -38,7 +38,8 @@ TEST(NotesArticle, TwoKeysLeadFromThePageOfRulesBackToTheMainMenu) {
     const Image menu = replay.Png(replay.FrameAtKeyRead(2));
     EXPECT_FALSE(SamePixels(replay.Png(replay.FrameAtKeyRead(3)), menu));
     EXPECT_FALSE(SamePixels(replay.Png(replay.FrameAtKeyRead(4)), menu));
-    EXPECT_TRUE(SamePixels(replay.Png(replay.FrameAtKeyRead(5)), menu)) << "the fifth key is read at the main menu";
+    EXPECT_TRUE(SamePixels(replay.Png(replay.FrameAtKeyRead(5)), menu))
+        << "the fifth key is read at the main menu";
 }
 
 TEST(NotesArticle, TheNoticeSignsPlateStaysWhiteAroundTheCards) {
@@ -229,9 +230,9 @@ TEST(NotesContent, TheRulesPageHasItsLinesInTheirRowsAndColours) {
     struct Row {
         int y, colour;
     };
-    const Row rows[] = {{120, 3}, {130, 3}, {140, 3}, {150, 3}, {160, 3}, {180, 12}, {188, 12},
-                        {200, 7}, {210, 7}, {220, 7}, {230, 7}, {240, 7}, {250, 7}, {260, 7},
-                        {270, 7}, {290, 13}, {300, 13}, {310, 13}, {330, 9}, {340, 9}, {355, 15},
+    const Row rows[] = {{120, 3},  {130, 3},  {140, 3},  {150, 3},  {160, 3}, {180, 12}, {188, 12},
+                        {200, 7},  {210, 7},  {220, 7},  {230, 7},  {240, 7}, {250, 7},  {260, 7},
+                        {270, 7},  {290, 13}, {300, 13}, {310, 13}, {330, 9}, {340, 9},  {355, 15},
                         {380, 10}, {390, 10}, {420, 12}, {430, 12}};
     ASSERT_EQ(std::size(content::kNotesRules), std::size(rows));
     std::size_t longest = 0;
@@ -245,7 +246,8 @@ TEST(NotesContent, TheRulesPageHasItsLinesInTheirRowsAndColours) {
     EXPECT_EQ(longest, 76u) << "the longest line ends at x = 618";
     const auto only = [](std::string_view text, char mark) {
         const std::size_t start = text.find_first_not_of(' ');
-        return start != std::string_view::npos && text.find_first_not_of(mark, start) == std::string_view::npos;
+        return start != std::string_view::npos &&
+               text.find_first_not_of(mark, start) == std::string_view::npos;
     };
     EXPECT_EQ(content::kNotesRules[13].text.Length(), 0u) << "the row at y = 260 is blank";
     EXPECT_TRUE(only(content::kNotesRules[6].text, '-')) << "the sub-heading's underline";

@@ -127,10 +127,10 @@ int Amount(std::string text) {
 }
 
 constexpr std::string_view kLabels[] = {
-    "Hersteller................ :",      "Preis.................... :",     "Garantie................. :",
-    "System................... :",       "Kapazität (formatiert)... :",     "Anzahl der Zylinder........ :",
-    "Anzahl der S/Lese Köpfe..... :",    "Umdrehungen pro Min. .......... :", "Mittl. Zugriffszeit (ms). :",
-    "Cache in KBytes............ :",     "Zul. Temperaturbereich... :",
+    "Hersteller................ :",   "Preis.................... :",       "Garantie................. :",
+    "System................... :",    "Kapazität (formatiert)... :",       "Anzahl der Zylinder........ :",
+    "Anzahl der S/Lese Köpfe..... :", "Umdrehungen pro Min. .......... :", "Mittl. Zugriffszeit (ms). :",
+    "Cache in KBytes............ :",  "Zul. Temperaturbereich... :",
 };
 
 struct Sheet {
@@ -170,7 +170,8 @@ TEST(TopTipsContent, TheOverviewListsTheSheetsInTheirOrderAndThePriceRangeMatche
         }
         for (std::size_t at = text.find("* "); at != std::string_view::npos;) {
             const std::size_t next = text.find("* ", at + 2);
-            entries.push_back(Trimmed(text.substr(at + 2, next == std::string_view::npos ? next : next - at - 2)));
+            entries.push_back(
+                Trimmed(text.substr(at + 2, next == std::string_view::npos ? next : next - at - 2)));
             at = next;
         }
     }
@@ -196,7 +197,8 @@ TEST(TopTipsContent, TheOverviewListsTheSheetsInTheirOrderAndThePriceRangeMatche
 TEST(TopTipsContent, EverySheetsFiguresArePlausibleFor1994) {
     const std::set<std::string> interfaces = {"SCSI", "SCSI-2", "Fast SCSI", "IDE"};
     const std::regex warranty(R"([2-5] Jahre)"), capacity(R"([0-9]+ MB)"), number(R"([0-9]+)");
-    const std::regex access(R"([0-9]{1,2},[0-9](/[0-9]{1,2},[0-9])?)"), temperature(R"([0-9]+ - [0-9]+ Cel\.)");
+    const std::regex access(R"([0-9]{1,2},[0-9](/[0-9]{1,2},[0-9])?)"),
+        temperature(R"([0-9]+ - [0-9]+ Cel\.)");
     std::set<std::string> models;
     for (const Sheet& s : Sheets()) {
         SCOPED_TRACE(s.model);
@@ -269,7 +271,8 @@ TEST(TopTipsContent, RowsHeadingLinesAndTheAfterwordAsLaidOut) {
         EXPECT_EQ(Trimmed(afterword[i].text).empty(), rows[i].blank) << "row at y = " << rows[i].y;
     }
     EXPECT_EQ(afterword[0].text.Utf8(), "NACHWORT:" + std::string(42, ' '));
-    EXPECT_EQ(afterword[12].text.Utf8(), std::string(23, ' ') + "- " + std::string(content::CastText("editor")) + " -");
+    EXPECT_EQ(afterword[12].text.Utf8(),
+              std::string(23, ' ') + "- " + std::string(content::CastText("editor")) + " -");
 }
 
 }  // namespace
