@@ -419,28 +419,10 @@ inline constexpr TextLine kTopTipsAfterword[] = {
 
 // The bodies of pages 1 to 22, in order.
 inline constexpr std::span<const TextLine> kTopTipsBodies[22] = {
-    kTopTipsOverview,
-    kTopTipsSheet01,
-    kTopTipsSheet02,
-    kTopTipsSheet03,
-    kTopTipsSheet04,
-    kTopTipsSheet05,
-    kTopTipsSheet06,
-    kTopTipsSheet07,
-    kTopTipsSheet08,
-    kTopTipsSheet09,
-    kTopTipsSheet10,
-    kTopTipsSheet11,
-    kTopTipsSheet12,
-    kTopTipsSheet13,
-    kTopTipsSheet14,
-    kTopTipsSheet15,
-    kTopTipsSheet16,
-    kTopTipsSheet17,
-    kTopTipsSheet18,
-    kTopTipsSheet19,
-    kTopTipsSheet20,
-    kTopTipsAfterword,
+    kTopTipsOverview, kTopTipsSheet01, kTopTipsSheet02, kTopTipsSheet03,   kTopTipsSheet04, kTopTipsSheet05,
+    kTopTipsSheet06,  kTopTipsSheet07, kTopTipsSheet08, kTopTipsSheet09,   kTopTipsSheet10, kTopTipsSheet11,
+    kTopTipsSheet12,  kTopTipsSheet13, kTopTipsSheet14, kTopTipsSheet15,   kTopTipsSheet16, kTopTipsSheet17,
+    kTopTipsSheet18,  kTopTipsSheet19, kTopTipsSheet20, kTopTipsAfterword,
 };
 
 }  // namespace content
