@@ -9,9 +9,11 @@
 #include "content/extra_texts.h"
 #include "content/mailbox_texts.h"
 #include "content/net_info_pages.h"
+#include "content/notes_texts.h"
 #include "content/pd_tip_sheet.h"
 #include "content/player_tips_pages.h"
 #include "content/text_table.h"
+#include "content/top_tips_texts.h"
 #include "content/video_texts.h"
 
 namespace content {
@@ -101,6 +103,43 @@ inline constexpr TextTable kPdTip[] = {
 
 }  // namespace tables
 
+namespace tables {
+
+inline constexpr TextStyle kBitmapFont{0, 1, {}};
+inline constexpr TextStyle kNotesFactsStyle{4, 0, {6, 6, 3, 4}};
+inline constexpr TextStyle kTopTipsStyle{3, 1, {}};
+
+inline constexpr TextTable kNotesAndTopTips[] = {
+    {"notes, page 1: the mailbox rules", kBitmapFont, 640, kNotesRules},
+    // The facts stand between the two bands of stars, which take the screen's full width.
+    {"notes, page 2: the facts", kNotesFactsStyle, 640, kNotesFacts},
+    {"top tips: heading lines", kTopTipsStyle, 640, kTopTipsHeadings},
+    {"top tips, page 1: overview", kTopTipsStyle, 640, kTopTipsBodies[0]},
+    {"top tips, page 2: sheet 1", kTopTipsStyle, 640, kTopTipsBodies[1]},
+    {"top tips, page 3: sheet 2", kTopTipsStyle, 640, kTopTipsBodies[2]},
+    {"top tips, page 4: sheet 3", kTopTipsStyle, 640, kTopTipsBodies[3]},
+    {"top tips, page 5: sheet 4", kTopTipsStyle, 640, kTopTipsBodies[4]},
+    {"top tips, page 6: sheet 5", kTopTipsStyle, 640, kTopTipsBodies[5]},
+    {"top tips, page 7: sheet 6", kTopTipsStyle, 640, kTopTipsBodies[6]},
+    {"top tips, page 8: sheet 7", kTopTipsStyle, 640, kTopTipsBodies[7]},
+    {"top tips, page 9: sheet 8", kTopTipsStyle, 640, kTopTipsBodies[8]},
+    {"top tips, page 10: sheet 9", kTopTipsStyle, 640, kTopTipsBodies[9]},
+    {"top tips, page 11: sheet 10", kTopTipsStyle, 640, kTopTipsBodies[10]},
+    {"top tips, page 12: sheet 11", kTopTipsStyle, 640, kTopTipsBodies[11]},
+    {"top tips, page 13: sheet 12", kTopTipsStyle, 640, kTopTipsBodies[12]},
+    {"top tips, page 14: sheet 13", kTopTipsStyle, 640, kTopTipsBodies[13]},
+    {"top tips, page 15: sheet 14", kTopTipsStyle, 640, kTopTipsBodies[14]},
+    {"top tips, page 16: sheet 15", kTopTipsStyle, 640, kTopTipsBodies[15]},
+    {"top tips, page 17: sheet 16", kTopTipsStyle, 640, kTopTipsBodies[16]},
+    {"top tips, page 18: sheet 17", kTopTipsStyle, 640, kTopTipsBodies[17]},
+    {"top tips, page 19: sheet 18", kTopTipsStyle, 640, kTopTipsBodies[18]},
+    {"top tips, page 20: sheet 19", kTopTipsStyle, 640, kTopTipsBodies[19]},
+    {"top tips, page 21: sheet 20", kTopTipsStyle, 640, kTopTipsBodies[20]},
+    {"top tips, page 22: afterword", kTopTipsStyle, 640, kTopTipsBodies[21]},
+};
+
+}  // namespace tables
+
 // Every table above, one after the other.
 template <std::size_t... N>
 constexpr auto JoinTables(const TextTable (&... parts)[N]) {
@@ -111,7 +150,7 @@ constexpr auto JoinTables(const TextTable (&... parts)[N]) {
 }
 
 inline constexpr auto kAllTables =
-    JoinTables(kPageTables, tables::kNetInfo, tables::kPlayerTips, tables::kPdTip);
+    JoinTables(kPageTables, tables::kNetInfo, tables::kPlayerTips, tables::kPdTip, tables::kNotesAndTopTips);
 inline constexpr std::span<const TextTable> kTextTables{kAllTables};
 
 }  // namespace content

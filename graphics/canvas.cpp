@@ -90,9 +90,11 @@ void SetColor(uint16_t color) {
 void SetBkColor(uint16_t color) {
     RequireOpen();
     if (color > 15) return;
+    const bool shownChanges = canvas.frame.background != color;
     canvas.state.background = static_cast<uint8_t>(color);
     canvas.frame.background = canvas.state.background;  // what the screen shows for colour number 0
-    platform::GraphicsChanged();
+    // The same colour again changes nothing on the screen (every page starts with SetBkColor(0)).
+    if (shownChanges) platform::GraphicsChanged();
 }
 
 void ClearDevice() {

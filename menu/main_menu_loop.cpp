@@ -14,10 +14,10 @@ constexpr MenuEntry kMainMenuDispatch[] = {
     {'A', nullptr},  // AdventureArticle
     {'B', nullptr},  // ActionSimulationArticle
     {'J', nullptr},  // JumpRunArticle
-    {'T', nullptr},  // TopTipsArticle
+    {'T', TopTipsArticle},
     {'P', PdTipArticle},
     {'E', ExtraMenuArticle},
-    {'H', nullptr},  // NotesArticle
+    {'H', NotesArticle},
     {'K', MailboxContactsArticle},
     {'U', PlayerTipsArticle},
     {'I', NetInfoArticle},

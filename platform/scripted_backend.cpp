@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/cp437.h"
+#include "platform/poll_pacer.h"
 #include "platform/program_end.h"
 #include "platform/replay_player.h"
 
@@ -96,6 +97,11 @@ public:
     }
 
     void PollInput(KeyQueue& keys) override {
+        // The window's pause after a run of polls, on the virtual clock.
+        if (pacer_.Poll()) {
+            now_ += PollPacer::kPauseMs;
+            Log("pause " + std::to_string(PollPacer::kPauseMs));
+        }
         if (options_.typeahead) {
             QueueWhatFits(keys);
             return;
@@ -104,6 +110,7 @@ public:
     }
 
     void WaitInput(KeyQueue& keys) override {
+        pacer_.Paused();
         if (options_.typeahead) QueueWhatFits(keys);
         if (!keys.Empty()) return;
         if (!Deliver(keys)) {
@@ -114,6 +121,7 @@ public:
     }
 
     void Sleep(uint16_t ms, KeyQueue& keys) override {
+        pacer_.Paused();
         now_ += ms;
         Log("delay " + std::to_string(ms));
         if (options_.typeahead) QueueWhatFits(keys);
@@ -249,6 +257,7 @@ private:
     uint64_t now_ = 0;
     std::size_t next_ = 0;
     int polls_ = 0;
+    PollPacer pacer_;
     int frames_ = 0;       // frame occasions so far
     int lastWritten_ = 0;  // the number of the last frame written, 0 before the first
     bool changed_ = true;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/cp437.h"
+#include "platform/poll_pacer.h"
 #include "platform/program_end.h"
 #include "platform/sdl_keys.h"
 #include "platform/system_player.h"
@@ -34,6 +35,7 @@ constexpr auto kFrameInterval = std::chrono::milliseconds(16);
 constexpr auto kTextPace = std::chrono::microseconds(500);
 // Blinking cells and the cursor change every 250 ms: a 2 Hz blink, as on the VGA text screen.
 constexpr auto kBlinkHalfPeriod = std::chrono::milliseconds(250);
+constexpr auto kPollPause = std::chrono::milliseconds(PollPacer::kPauseMs);
 
 constexpr char kTitle[] = "ZEB-DISK 04/94";
 
@@ -53,13 +55,15 @@ public:
     bool Usable() const { return textTexture_ && graphicsTexture_; }
 
     void PollInput(KeyQueue& keys) override {
+        // A loop that polls shows its picture in the pause after each run of polls.
+        if (pacer_.Poll()) PausePolling(keys);
         const Clock::time_point now = Clock::now();
         if (now - lastPump_ >= kFrameInterval) Pump(keys);
         StepBlink(now);
-        PresentIfDue(now);
     }
 
     void WaitInput(KeyQueue& keys) override {
+        pacer_.Paused();
         // The page is complete: show it now, whatever the frame pace.
         while (keys.Empty()) {
             if (dirty_) Present();
@@ -69,6 +73,7 @@ public:
     }
 
     void Sleep(uint16_t ms, KeyQueue& keys) override {
+        pacer_.Paused();
         const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(ms);
         for (;;) {
             Clock::time_point now = Clock::now();
@@ -143,10 +148,26 @@ private:
     // shows it at the display's pace and keeps answering the desktop.
     void Changed() {
         dirty_ = true;
+        if (pacer_.Polling()) return;  // the next pause shows it
         const Clock::time_point now = Clock::now();
         if (now - lastPresent_ < kFrameInterval) return;
         Pump(Keys());
         Present();
+    }
+
+    // The pause after a run of polls (see PollPacer): the picture is shown and the program sleeps
+    // until one pause length after the last one ended, or until a key comes. A program slower
+    // than that pace is not held up further.
+    void PausePolling(KeyQueue& keys) {
+        const Clock::time_point deadline = std::max(pauseEnd_ + kPollPause, Clock::now());
+        for (;;) {
+            Clock::time_point now = Clock::now();
+            PresentIfDue(now);
+            now = Clock::now();
+            if (now >= deadline || !keys.Empty()) break;
+            WaitForEvents(deadline, keys);
+        }
+        pauseEnd_ = deadline;
     }
 
     void PresentIfDue(Clock::time_point now) {
@@ -286,6 +307,8 @@ private:
     Clock::time_point textClock_{};  // where text output would stand at the period pace
     Clock::time_point lastPump_{};
     Clock::time_point nextBlink_{};
+    Clock::time_point pauseEnd_{};
+    PollPacer pacer_;
     std::unique_ptr<MusicPlayer> player_;
     SilentPlayer silent_;
 };

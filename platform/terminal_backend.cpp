@@ -12,6 +12,7 @@
 #include <climits>
 #include <optional>
 
+#include "platform/poll_pacer.h"
 #include "platform/program_end.h"
 #include "platform/system_player.h"
 #include "platform/terminal_keys.h"
@@ -58,14 +59,19 @@ public:
 
     ~TerminalBackend() override { tty::End(); }
 
-    void PollInput(KeyQueue& keys) override { Pump(keys, Clock::now()); }
+    void PollInput(KeyQueue& keys) override {
+        const auto pause = std::chrono::milliseconds(pacer_.Poll() ? PollPacer::kPauseMs : 0);
+        Pump(keys, Clock::now() + pause);
+    }
 
     void WaitInput(KeyQueue& keys) override {
+        pacer_.Paused();
         WriteTranscriptIfChanged();
         Pump(keys, std::nullopt);
     }
 
     void Sleep(uint16_t ms, KeyQueue& keys) override {
+        pacer_.Paused();
         Pump(keys, Clock::now() + std::chrono::milliseconds(ms));
     }
 
@@ -180,6 +186,7 @@ private:
     TerminalKeyDecoder decoder_;
     Clock::time_point escapeDeadline_{};
     bool inputEnded_ = false;
+    PollPacer pacer_;
     bool unpainted_ = true;
     bool untranscribed_ = false;
 };

@@ -71,6 +71,14 @@ const Tour kTours[] = {
      2},
     {"player-tips", "nuxxxq{Enter}", kFirstPageFrame, {"page-1", "page-2", "page-3"}, 2},
     {"pd-tip", "npxq{Enter}", kFirstPageFrame, {"sheet"}, 2},
+    // The stars as they stand after the replay's default of 1000 rounds.
+    {"notes", "nh  q{Enter}", kFirstPageFrame, {"rules", "information"}},
+    {"top-tips",
+     "nt                      q{Enter}",
+     kFirstPageFrame,
+     {"overview", "sheet-01", "sheet-02", "sheet-03", "sheet-04", "sheet-05", "sheet-06", "sheet-07",
+      "sheet-08", "sheet-09", "sheet-10", "sheet-11", "sheet-12", "sheet-13", "sheet-14", "sheet-15",
+      "sheet-16", "sheet-17", "sheet-18", "sheet-19", "sheet-20", "afterword"}},
 };
 
 fs::path GoldenDir(const Tour& tour) {

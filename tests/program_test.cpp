@@ -158,7 +158,8 @@ TEST(SoundAnswer, OnlyJAndSmallJRunTheSetupAndStartTheModule) {
 }
 
 TEST(SoundAnswer, AnExtendedKeyRefusesSoundAndLeavesItsScanCodePending) {
-    const Replay replay = RunReplay("{Up}q{Enter}");
+    // The scan code 72 is "H" at the main menu: it opens the notes, two keys lead back.
+    const Replay replay = RunReplay("{Up}  q{Enter}");
     ASSERT_EQ(replay.exitStatus, 0) << replay.errorOutput;
     const std::vector<zebtest::Event> keys = replay.Named("key");
     ASSERT_GE(keys.size(), 2u);
