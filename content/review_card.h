@@ -28,13 +28,13 @@ enum class Box : uint8_t { no, x, X };
 enum class MemoryUnit : uint8_t { MByte, KByte };
 
 struct Review {
-    std::string_view title;   // written in capitals on the card
+    std::string_view title;        // written in capitals on the card
     std::string_view medium = {};  // empty, or a note such as "CD-ROM" shown in parentheses
-    std::array<Box, 4> processor;   // PC-XT, 286er, 386er, 486er
-    std::array<Box, 4> graphics;    // CGA, EGA, VGA, Super VGA
-    std::array<Box, 4> sound;       // Adlib, SBlaster, Roland, Keine
-    std::array<Box, 3> control;     // Tastatur, Maus, Joystick
-    uint16_t memory;                // 1-999
+    std::array<Box, 4> processor;  // PC-XT, 286er, 386er, 486er
+    std::array<Box, 4> graphics;   // CGA, EGA, VGA, Super VGA
+    std::array<Box, 4> sound;      // Adlib, SBlaster, Roland, Keine
+    std::array<Box, 3> control;    // Tastatur, Maus, Joystick
+    uint16_t memory;               // 1-999
     MemoryUnit memoryUnit;
     uint16_t disk;                  // MByte, 1-999
     std::array<Box, 3> protection;  // Keinen, Erträglich, Unerträglich: exactly one
@@ -42,8 +42,8 @@ struct Review {
     std::array<Box, 3> level;       // Anfänger, Fortgeschrittene, Profi
     std::string_view description1;
     std::string_view description2 = {};  // empty for a one-line description
-    uint8_t rating;                 // percent, 0-99
-    uint16_t price;                 // DM, 1-999
+    uint8_t rating;                      // percent, 0-99
+    uint16_t price;                      // DM, 1-999
     std::string_view publisher;
 };
 
@@ -199,7 +199,8 @@ constexpr CardText MakeCardText(const CardLabels& labels, const Review& review) 
     PutOptions<4>(card.graphics, review.graphics, {labels.cga, "EGA.........", "VGA........", "Super VGA"},
                   {1, 1, 1});
     Put(card.sound, "  ");
-    PutOptions<4>(card.sound, review.sound, {"Adlib..........", "SBlaster.", "Roland....", "Keine"}, {1, 1, 1});
+    PutOptions<4>(card.sound, review.sound, {"Adlib..........", "SBlaster.", "Roland....", "Keine"},
+                  {1, 1, 1});
     Put(card.control, "  ");
     PutOptions<3>(card.control, review.control, {"Tastatur...", "Maus.......", "Joystick"}, {1, 1});
 
@@ -214,10 +215,11 @@ constexpr CardText MakeCardText(const CardLabels& labels, const Review& review) 
     PutOptions<3>(card.protection, review.protection, {labels.noProtection, "Erträglich", "Unerträglich"},
                   {1, 1});
     Put(card.language, "  ");
-    PutOptions<3>(card.language, review.language, {"Deutsch.....", "Englisch", "Englisch/  Deutsche Anleitung"},
-                  {1, 2});
+    PutOptions<3>(card.language, review.language,
+                  {"Deutsch.....", "Englisch", "Englisch/  Deutsche Anleitung"}, {1, 2});
     Put(card.level, "  ");
-    PutOptions<3>(card.level, review.level, {"Anfänger...", "Fortgeschrittene..............", "Profi"}, {1, 1});
+    PutOptions<3>(card.level, review.level, {"Anfänger...", "Fortgeschrittene..............", "Profi"},
+                  {1, 1});
 
     Put(card.description, "  Kurzbeschreibung: ");
     Put(card.description, review.description1);
@@ -227,7 +229,8 @@ constexpr CardText MakeCardText(const CardLabels& labels, const Review& review) 
     PadTo(card.descriptionContinued, kDescriptionRowWidth);
 
     Put(card.rating, "  WERTUNG.. :  ");
-    const char percent[] = {static_cast<char>('0' + review.rating / 10), static_cast<char>('0' + review.rating % 10)};
+    const char percent[] = {static_cast<char>('0' + review.rating / 10),
+                            static_cast<char>('0' + review.rating % 10)};
     Put(card.rating, {percent, 2});
     Put(card.rating, "% von 100%");
     Put(card.price, "  Preis............ : ca. ");

@@ -66,8 +66,8 @@ inline constexpr std::array<TextTable, 7> kReviewFrames = {{
     {"jump & run: page labels", kCardStyle, 640, kJumpRunLabels},
 }};
 
-inline constexpr auto kAll = Join(kReviewFrames, CardTables(kAdventurePages), CardTables(kActionPages),
-                                  CardTables(kJumpRunPages));
+inline constexpr auto kAll =
+    Join(kReviewFrames, CardTables(kAdventurePages), CardTables(kActionPages), CardTables(kJumpRunPages));
 
 }  // namespace text_tables_detail
 
