@@ -2,10 +2,8 @@
 
 #include <xmp.h>
 
-#include <algorithm>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 
 namespace platform {
 namespace {
@@ -16,27 +14,6 @@ xmp_context Context(void* context) {
 
 // libxmp's code for the volume-slide effect (ProTracker Axy), which it keeps as in the file.
 constexpr unsigned char kVolumeSlideEffect = 0x0A;
-
-// libxmp plays a ProTracker module whose sample data is cut short, with the missing part as
-// silence. A file that does not hold what its header promises is damaged; it is refused like
-// any other unreadable file. Only the four-channel "M.K." layout is checked this way.
-bool IsCutShortProTracker(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::string header(1084, '\0');
-    if (!in.read(header.data(), static_cast<std::streamsize>(header.size()))) return false;
-    const std::string_view signature(header.data() + 1080, 4);
-    if (signature != "M.K." && signature != "M!K!") return false;
-    std::size_t samples = 0;
-    for (int i = 0; i < 31; ++i) {
-        const auto* entry = reinterpret_cast<const unsigned char*>(header.data() + 20 + 30 * i);
-        samples += 2 * ((std::size_t{entry[22]} << 8) | entry[23]);
-    }
-    const auto* orders = reinterpret_cast<const unsigned char*>(header.data() + 952);
-    const std::size_t patterns = 1 + *std::max_element(orders, orders + 128);
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(path, ec);
-    return ec || size < 1084 + patterns * 1024 + samples;
-}
 
 }  // namespace
 
@@ -65,7 +42,6 @@ XmpModule::Status XmpModule::Open(const std::string& path, int rate, bool repeat
     if (rate < XMP_MIN_SRATE || rate > XMP_MAX_SRATE) return kBadRate;
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) return kNotLoadable;
-    if (IsCutShortProTracker(path)) return kNotLoadable;
     if (xmp_load_module(Context(context_), path.c_str()) != 0) return kNotLoadable;
     if (xmp_start_player(Context(context_), rate, 0) != 0) {
         xmp_release_module(Context(context_));

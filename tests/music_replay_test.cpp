@@ -72,7 +72,9 @@ std::string EditionModule() {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-TEST(MusicInTheProgram, ADamagedOrMissingModuleLeavesTheRunSilent) {
+// Without a module the player can load the magazine runs silent; a module the player can load
+// plays, even when its last sample is cut short (libxmp fills the rest with silence).
+TEST(MusicInTheProgram, OnlyAModuleThePlayerCannotLoadLeavesTheRunSilent) {
     const std::string module = EditionModule();
     ASSERT_GT(module.size(), 10000u);
     std::mt19937 random(1994);
@@ -81,16 +83,17 @@ TEST(MusicInTheProgram, ADamagedOrMissingModuleLeavesTheRunSilent) {
     struct Case {
         const char* what;
         std::string content;  // what zeb1.mod holds
+        bool plays;
         bool present = true;
         bool directory = false;
     };
     const Case cases[] = {
-        {"missing", "", false},
-        {"empty", ""},
-        {"cut short in the sample data", module.substr(0, module.size() - 4000)},
-        {"cut short in the patterns", module.substr(0, 3000)},
-        {"random bytes", noise},
-        {"a directory", "", true, true},
+        {"missing", "", false, false},
+        {"empty", "", false},
+        {"cut short in the patterns", module.substr(0, 3000), false},
+        {"random bytes", noise, false},
+        {"a directory", "", false, true, true},
+        {"cut short in the sample data", module.substr(0, module.size() - 4000), true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -106,11 +109,11 @@ TEST(MusicInTheProgram, ADamagedOrMissingModuleLeavesTheRunSilent) {
         const zebtest::Replay replay = zebtest::RunReplay("ja3q{Enter}", options);
         EXPECT_EQ(replay.exitStatus, 0);
         EXPECT_EQ(replay.errorOutput, "");
-        const std::vector<std::string> before = {"InitPlayer", "ChooseOutputDevice -> 0",
-                                                 "SetChannelVolumes 255 255 255 255",
-                                                 "StartModule 0 8000 0 4 zeb1.mod -> 1"};
+        const std::vector<std::string> before = {
+            "InitPlayer", "ChooseOutputDevice -> 0", "SetChannelVolumes 255 255 255 255",
+            c.plays ? "StartModule 0 8000 0 4 zeb1.mod -> 0" : "StartModule 0 8000 0 4 zeb1.mod -> 1"};
         EXPECT_EQ(PlayerCalls(replay), Concat(before, FadeAndStop()));
-        EXPECT_FALSE(fs::exists(wav));
+        EXPECT_EQ(fs::exists(wav), c.plays);
         fs::remove_all(dir);
     }
 }

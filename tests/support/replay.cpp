@@ -54,8 +54,10 @@ uint32_t EgaRgb(int colour) {
     return 0xFF000000u | (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | c.b;
 }
 
-Image ReadPng(const std::filesystem::path& path) {
-    Image image;
+// Opens a PNG, reads its header and hands the reader to `read`; libpng's errors (a longjmp back
+// here) become exceptions.
+template <class Read>
+void WithPng(const std::filesystem::path& path, Read read) {
     std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
     if (!file) throw std::runtime_error("cannot open " + path.string());
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
@@ -66,50 +68,48 @@ Image ReadPng(const std::filesystem::path& path) {
     }
     png_init_io(png, file.get());
     png_read_info(png, info);
-    png_set_strip_16(png);
-    png_set_expand(png);
-    png_set_strip_alpha(png);
-    png_read_update_info(png, info);
-    image.width = static_cast<int>(png_get_image_width(png, info));
-    image.height = static_cast<int>(png_get_image_height(png, info));
-    const std::size_t rowBytes = png_get_rowbytes(png, info);
-    const int channels = png_get_channels(png, info);
-    std::vector<png_byte> row(rowBytes);
-    image.pixels.resize(static_cast<std::size_t>(image.width) * image.height);
-    for (int y = 0; y < image.height; ++y) {
-        png_read_row(png, row.data(), nullptr);
-        for (int x = 0; x < image.width; ++x) {
-            const png_byte* p = &row[static_cast<std::size_t>(x) * channels];
-            const uint32_t r = p[0], g = channels >= 3 ? p[1] : p[0], b = channels >= 3 ? p[2] : p[0];
-            image.pixels[static_cast<std::size_t>(y) * image.width + x] =
-                0xFF000000u | (r << 16) | (g << 8) | b;
-        }
-    }
+    read(png, info);
     png_destroy_read_struct(&png, &info, nullptr);
+}
+
+Image ReadPng(const std::filesystem::path& path) {
+    Image image;
+    WithPng(path, [&](png_structp png, png_infop info) {
+        png_set_strip_16(png);
+        png_set_expand(png);
+        png_set_strip_alpha(png);
+        png_read_update_info(png, info);
+        image.width = static_cast<int>(png_get_image_width(png, info));
+        image.height = static_cast<int>(png_get_image_height(png, info));
+        const std::size_t rowBytes = png_get_rowbytes(png, info);
+        const int channels = png_get_channels(png, info);
+        std::vector<png_byte> row(rowBytes);
+        image.pixels.resize(static_cast<std::size_t>(image.width) * image.height);
+        for (int y = 0; y < image.height; ++y) {
+            png_read_row(png, row.data(), nullptr);
+            for (int x = 0; x < image.width; ++x) {
+                const png_byte* p = &row[static_cast<std::size_t>(x) * channels];
+                const uint32_t r = p[0], g = channels >= 3 ? p[1] : p[0], b = channels >= 3 ? p[2] : p[0];
+                image.pixels[static_cast<std::size_t>(y) * image.width + x] =
+                    0xFF000000u | (r << 16) | (g << 8) | b;
+            }
+        }
+    });
     return image;
 }
 
 PngFormat ReadPngFormat(const std::filesystem::path& path) {
     PngFormat format;
-    std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
-    if (!file) throw std::runtime_error("cannot open " + path.string());
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png_create_info_struct(png);
-    if (setjmp(png_jmpbuf(png))) {
-        png_destroy_read_struct(&png, &info, nullptr);
-        throw std::runtime_error("broken PNG " + path.string());
-    }
-    png_init_io(png, file.get());
-    png_read_info(png, info);
-    format.bitDepth = png_get_bit_depth(png, info);
-    format.indexed = png_get_color_type(png, info) == PNG_COLOR_TYPE_PALETTE;
-    png_colorp entries = nullptr;
-    int count = 0;
-    if (png_get_PLTE(png, info, &entries, &count) & PNG_INFO_PLTE)
-        for (int i = 0; i < count; ++i)
-            format.palette.push_back(0xFF000000u | (uint32_t{entries[i].red} << 16) |
-                                     (uint32_t{entries[i].green} << 8) | entries[i].blue);
-    png_destroy_read_struct(&png, &info, nullptr);
+    WithPng(path, [&](png_structp png, png_infop info) {
+        format.bitDepth = png_get_bit_depth(png, info);
+        format.indexed = png_get_color_type(png, info) == PNG_COLOR_TYPE_PALETTE;
+        png_colorp entries = nullptr;
+        int count = 0;
+        if (png_get_PLTE(png, info, &entries, &count) & PNG_INFO_PLTE)
+            for (int i = 0; i < count; ++i)
+                format.palette.push_back(0xFF000000u | (uint32_t{entries[i].red} << 16) |
+                                         (uint32_t{entries[i].green} << 8) | entries[i].blue);
+    });
     return format;
 }
 
