@@ -21,8 +21,8 @@
 
 namespace content {
 
-// One checkbox: "( )" where the option does not apply; "(x)" where it applies, "(X)" where it
-// applies and is the one the editor recommends.
+// One checkbox: "( )" where the option does not apply, "(x)" where it applies, "(X)" where the
+// editor stresses it (the machine to have, the protection that hurts).
 enum class Box : uint8_t { no, x, X };
 
 enum class MemoryUnit : uint8_t { MByte, KByte };

@@ -26,23 +26,39 @@ namespace fs = std::filesystem;
 
 // One run of the program with a key script. Frame occasions are numbered as the replay writes
 // them with --frames all (one at every key read, one before every screen clear, one at the end);
-// `screens` names the frames from `from` on, one name each, and only these frames are kept.
+// `screens` names the frames from `from` on, every `step`th one, one name each, and only these
+// frames are kept.
 struct Tour {
     std::string_view name;
     std::string_view keys;
     int from;
     std::vector<std::string_view> screens;
+    int step = 1;
 };
 
 // "n" and a section letter at the main menu: the welcome screen, the blank screen graphics start
-// with, the opening and title pictures and the main menu come first (kept by the "edition" tour);
-// the section's first page is frame 6.
-constexpr int kFirstPageFrame = 6;
+// with, the opening and title pictures and the main menu come first (kept by the "edition" tour).
+// A section whose pages each start with a clear shows the menu once more before its first clear
+// (frame 6); then every page twice, at its key read (frame 7, 9, ...) and before the next clear.
+constexpr int kFirstPageFrame = 7;
+constexpr int kPageStep = 2;
 
 const Tour kTours[] = {
     {"edition", "nq{Enter}", 1, {"welcome", "graphics-start", "opening", "title", "main-menu", "farewell"}},
     {"sound-setup", "ja3q{Enter}", 2, {"device-dialog", "rate-menu"}},
     {"farewell-typed", "nqHallo{Backspace}{Enter}", 11, {"farewell-hallo", "farewell-hall"}},
+    {"adventure",
+     "naxxxxxxxxxxq{Enter}",
+     kFirstPageFrame,
+     {"burg-nebelstein", "kolonie-ganymed", "runenklinge", "burgherr", "festung-orion", "schienenkoenig",
+      "weltenlenker", "feldherr-1813", "sternbastion-borealis", "schatz-der-sternbucht"},
+     kPageStep},
+    {"action-simulation",
+     "nbxxxxq{Enter}",
+     kFirstPageFrame,
+     {"gerstensaft-gmbh", "asphaltfieber", "sturmfalke", "sternenjaeger-zeta"},
+     kPageStep},
+    {"jump-run", "njxxq{Enter}", kFirstPageFrame, {"pixelhuepfer-extrem", "knobelturm-trilogie"}, kPageStep},
 };
 
 fs::path GoldenDir(const Tour& tour) {
@@ -106,12 +122,16 @@ std::string Occasions(const zebtest::Replay& replay) {
     return list;
 }
 
+int FrameOf(const Tour& tour, std::size_t index) {
+    return tour.from + tour.step * static_cast<int>(index);
+}
+
 void Rewrite(const Tour& tour, const zebtest::Replay& replay) {
     const fs::path dir = GoldenDir(tour);
     fs::remove_all(dir);
     fs::create_directories(dir);
     for (std::size_t i = 0; i < tour.screens.size(); ++i)
-        fs::copy_file(replay.FramePath(tour.from + static_cast<int>(i), "png"),
+        fs::copy_file(replay.FramePath(FrameOf(tour, i), "png"),
                       dir / (GoldenStem(tour, i) + ".png"));
 }
 
@@ -123,7 +143,7 @@ TEST(GoldenFrames, EveryScreenOfEveryTourLooksAsItsGolden) {
         options.extraArgs = {"--frames", "all"};
         const zebtest::Replay replay = zebtest::RunReplay(tour.keys, options);
         ASSERT_EQ(replay.exitStatus, 0) << replay.errorOutput;
-        const int last = tour.from + static_cast<int>(tour.screens.size()) - 1;
+        const int last = FrameOf(tour, tour.screens.size() - 1);
         ASSERT_LE(last, replay.FrameCount())
             << "the tour names more screens than the run shows:" << Occasions(replay);
 
@@ -132,7 +152,7 @@ TEST(GoldenFrames, EveryScreenOfEveryTourLooksAsItsGolden) {
             continue;
         }
         for (std::size_t i = 0; i < tour.screens.size(); ++i) {
-            const int frame = tour.from + static_cast<int>(i);
+            const int frame = FrameOf(tour, i);
             const fs::path golden = GoldenDir(tour) / (GoldenStem(tour, i) + ".png");
             if (!fs::exists(golden)) {
                 ADD_FAILURE() << "no golden " << golden << " for frame " << frame << ": run make goldens";
