@@ -70,10 +70,18 @@ constexpr std::size_t Expand(std::string_view text, char* out) {
     return size;
 }
 
+// Works on a copy of the text: with the sanitizers on, GCC cannot take the address of a template
+// argument for non-null while it evaluates a constant expression, and string_view's find asks.
+template <std::size_t N>
+constexpr std::size_t ExpandedSize(Template<N> text) {
+    return Expand(text.View(), nullptr);
+}
+
 template <Template text>
 inline constexpr auto kExpanded = [] {
-    std::array<char, Expand(text.View(), nullptr)> chars{};
-    Expand(text.View(), chars.data());
+    std::array<char, ExpandedSize(text)> chars{};
+    Template copy = text;
+    Expand(copy.View(), chars.data());
     return chars;
 }();
 
