@@ -3,15 +3,21 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <iterator>
 #include <span>
+#include <tuple>
 
+#include "content/action_reviews.h"
+#include "content/adventure_reviews.h"
 #include "content/extra_texts.h"
+#include "content/jump_run_reviews.h"
 #include "content/mailbox_texts.h"
 #include "content/net_info_pages.h"
 #include "content/notes_texts.h"
 #include "content/pd_tip_sheet.h"
 #include "content/player_tips_pages.h"
+#include "content/review_card.h"
 #include "content/text_table.h"
 #include "content/top_tips_texts.h"
 #include "content/video_texts.h"
@@ -140,17 +146,70 @@ inline constexpr TextTable kNotesAndTopTips[] = {
 
 }  // namespace tables
 
+namespace tables {
+
+// The title lines of review pages as the section frames draw them, and the page labels.
+template <std::size_t N>
+consteval std::array<TextLine, N> TitleLines(const ReviewPage (&pages)[N]) {
+    std::array<TextLine, N> lines{};
+    for (std::size_t i = 0; i < N; ++i) lines[i] = {10, 80, 14, pages[i].title};
+    return lines;
+}
+template <std::size_t N>
+consteval std::array<TextLine, N> PageLabels(const ReviewPage (&pages)[N]) {
+    std::array<TextLine, N> lines{};
+    for (std::size_t i = 0; i < N; ++i) lines[i] = {550, 450, 15, pages[i].label};
+    return lines;
+}
+// One table per card, named by its title line.
+template <std::size_t N>
+consteval std::array<TextTable, N> CardTables(const ReviewPage (&pages)[N]) {
+    std::array<TextTable, N> tables{};
+    for (std::size_t i = 0; i < N; ++i) tables[i] = {pages[i].title, kCardStyle, 640, pages[i].card};
+    return tables;
+}
+
+inline constexpr TextStyle kTriplexTitle{1, 2, {}};
+inline constexpr TextStyle kSansSerifTitle{3, 2, {}};
+
+inline constexpr auto kAdventureTitles = TitleLines(kAdventurePages);
+inline constexpr auto kActionTitles = TitleLines(kActionPages);
+inline constexpr auto kJumpRunTitles = TitleLines(kJumpRunPages);
+inline constexpr auto kAdventureLabels = PageLabels(kAdventurePages);
+inline constexpr auto kActionLabels = PageLabels(kActionPages);
+inline constexpr auto kJumpRunLabels = PageLabels(kJumpRunPages);
+
+inline constexpr std::array<TextTable, 7> kReviewFrames = {{
+    // The adventure section draws its first title in Triplex, the others in Sans Serif.
+    {"adventure: title of page 1", kTriplexTitle, 640, std::span(kAdventureTitles).first(1)},
+    {"adventure: titles of pages 2-10", kSansSerifTitle, 640, std::span(kAdventureTitles).subspan(1)},
+    {"action: titles", kSansSerifTitle, 640, kActionTitles},
+    {"jump & run: titles", kSansSerifTitle, 640, kJumpRunTitles},
+    {"adventure: page labels", kCardStyle, 640, kAdventureLabels},
+    {"action: page labels", kCardStyle, 640, kActionLabels},
+    {"jump & run: page labels", kCardStyle, 640, kJumpRunLabels},
+}};
+
+}  // namespace tables
+
 // Every table above, one after the other.
-template <std::size_t... N>
-constexpr auto JoinTables(const TextTable (&... parts)[N]) {
-    std::array<TextTable, (N + ...)> all{};
-    std::size_t n = 0;
-    ((std::copy(std::begin(parts), std::end(parts), all.begin() + n), n += N), ...);
+template <class T>
+inline constexpr std::size_t kTableCount = std::tuple_size_v<T>;
+template <class T, std::size_t N>
+inline constexpr std::size_t kTableCount<T[N]> = N;
+
+template <class... Parts>
+consteval auto JoinTables(const Parts&... parts) {
+    std::array<TextTable, (kTableCount<Parts> + ...)> all{};
+    auto next = all.begin();
+    ((next = std::copy(std::begin(parts), std::end(parts), next)), ...);
     return all;
 }
 
 inline constexpr auto kAllTables =
-    JoinTables(kPageTables, tables::kNetInfo, tables::kPlayerTips, tables::kPdTip, tables::kNotesAndTopTips);
+    JoinTables(kPageTables, tables::kNetInfo, tables::kPlayerTips, tables::kPdTip, tables::kNotesAndTopTips,
+               tables::kReviewFrames, tables::CardTables(kAdventurePages), tables::CardTables(kActionPages),
+               tables::CardTables(kJumpRunPages));
 inline constexpr std::span<const TextTable> kTextTables{kAllTables};
 
 }  // namespace content

@@ -11,9 +11,9 @@ namespace {
 // operation in place of the null; until then its letter opens nothing. "Q" is not here: it opens
 // nothing and ends the loop.
 constexpr MenuEntry kMainMenuDispatch[] = {
-    {'A', nullptr},  // AdventureArticle
-    {'B', nullptr},  // ActionSimulationArticle
-    {'J', nullptr},  // JumpRunArticle
+    {'A', AdventureArticle},
+    {'B', ActionSimulationArticle},
+    {'J', JumpRunArticle},
     {'T', TopTipsArticle},
     {'P', PdTipArticle},
     {'E', ExtraMenuArticle},

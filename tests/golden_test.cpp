@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -25,60 +26,75 @@ namespace {
 namespace fs = std::filesystem;
 
 // One run of the program with a key script. Frame occasions are numbered as the replay writes
-// them with --frames all (one at every key read, one before every screen clear, one at the end);
-// `screens` names the frames from `from` on, one name each, every `step`-th frame, and only these
-// frames are kept. Where each page is left by a key and begins with a screen clear, every page
-// shows twice (at its key read and before the next page's clear): step 2 keeps one of them.
+// them with --frames all: one at every key read, one before every screen clear that follows a
+// change, one at the end. A tour names the frames it keeps.
+struct Screen {
+    int frame;
+    std::string_view name;
+};
+
 struct Tour {
     std::string_view name;
     std::string_view keys;
-    int from;
-    std::vector<std::string_view> screens;
-    int step = 1;  // 2 for a section's pages: each is seen at its key read, then again at its clear
-
-    int Frame(std::size_t index) const { return from + step * static_cast<int>(index); }
+    std::vector<Screen> screens;
 };
+
+// Pages read one after the other, each on the frame after the one before.
+std::vector<Screen> Pages(int first, std::initializer_list<std::string_view> names) {
+    std::vector<Screen> screens;
+    for (std::string_view name : names) screens.push_back({first++, name});
+    return screens;
+}
 
 // "n" and a section letter at the main menu: the welcome screen, the blank screen graphics start
 // with, the opening and title pictures and the main menu come first (kept by the "edition" tour);
-// frame 6 is the menu once more, at the clear that starts the section, and its first page is
-// frame 7.
-constexpr int kFirstPageFrame = 7;
+// a section's first page is frame 6.
+constexpr int kFirstPageFrame = 6;
 
 const Tour kTours[] = {
-    {"edition", "nq{Enter}", 1, {"welcome", "graphics-start", "opening", "title", "main-menu", "farewell"}},
-    {"sound-setup", "ja3q{Enter}", 2, {"device-dialog", "rate-menu"}},
-    {"farewell-typed", "nqHallo{Backspace}{Enter}", 11, {"farewell-hallo", "farewell-hall"}},
-    {"mailbox-contacts",
-     "nkxxxxxq{Enter}",
-     kFirstPageFrame,
-     {"contact", "list-1", "list-2", "list-3", "list-4"},
-     2},
-    {"extra-menu", "neaxxqq{Enter}", kFirstPageFrame, {"extra-menu", "news-1", "news-2"}, 2},
-    {"extra-pd", "nemxqq{Enter}", 9, {"pd-table"}},
-    // "W" clears to yellow before the advertisement's own clear: two clear frames before it.
-    {"extra-advertisement", "newxqq{Enter}", 10, {"advertisement"}},
+    {"edition", "nq{Enter}",
+     Pages(1, {"welcome", "graphics-start", "opening", "title", "main-menu", "farewell"})},
+    {"sound-setup", "ja3q{Enter}", Pages(2, {"device-dialog", "rate-menu"})},
+    {"farewell-typed", "nqHallo{Backspace}{Enter}", Pages(11, {"farewell-hallo", "farewell-hall"})},
+    {"mailbox-contacts", "nkxxxxxq{Enter}",
+     Pages(kFirstPageFrame, {"contact", "list-1", "list-2", "list-3", "list-4"})},
+    // The extra menu turns the main menu yellow before it clears the screen; each sub-article
+    // clears once more before its first page.
+    {"extra-menu",
+     "neaxxqq{Enter}",
+     {{6, "main-menu-turned-yellow"},
+      {7, "extra-menu"},
+      {9, "news-1"},
+      {10, "news-2"},
+      {12, "extra-menu-after-news"}}},
+    {"extra-pd", "nemxqq{Enter}", {{9, "pd-table"}}},
+    {"extra-advertisement", "newxqq{Enter}", {{9, "advertisement"}}},
     {"video-tips",
      "nevxxxxxqq{Enter}",
-     9,
-     {"video-1", "video-2", "video-3", "video-4", "video-5", "extra-menu-after-video"},
-     2},
-    // A section's pages at their key reads, every second frame.
-    {"net-info",
-     "nixxxxxxq{Enter}",
-     kFirstPageFrame,
-     {"page-1", "page-2", "page-3", "page-4", "page-5", "page-6"},
-     2},
-    {"player-tips", "nuxxxq{Enter}", kFirstPageFrame, {"page-1", "page-2", "page-3"}, 2},
-    {"pd-tip", "npxq{Enter}", kFirstPageFrame, {"sheet"}, 2},
+     {{9, "video-1"},
+      {10, "video-2"},
+      {11, "video-3"},
+      {12, "video-4"},
+      {13, "video-5"},
+      {15, "extra-menu-after-video"}}},
+    {"net-info", "nixxxxxxq{Enter}",
+     Pages(kFirstPageFrame, {"page-1", "page-2", "page-3", "page-4", "page-5", "page-6"})},
+    {"player-tips", "nuxxxq{Enter}", Pages(kFirstPageFrame, {"page-1", "page-2", "page-3"})},
+    {"pd-tip", "npxq{Enter}", Pages(kFirstPageFrame, {"sheet"})},
     // The stars as they stand after the replay's default of 1000 rounds.
-    {"notes", "nh  q{Enter}", kFirstPageFrame, {"rules", "information"}},
-    {"top-tips",
-     "nt                      q{Enter}",
-     kFirstPageFrame,
-     {"overview", "sheet-01", "sheet-02", "sheet-03", "sheet-04", "sheet-05", "sheet-06", "sheet-07",
-      "sheet-08", "sheet-09", "sheet-10", "sheet-11", "sheet-12", "sheet-13", "sheet-14", "sheet-15",
-      "sheet-16", "sheet-17", "sheet-18", "sheet-19", "sheet-20", "afterword"}},
+    {"notes", "nh  q{Enter}", Pages(kFirstPageFrame, {"rules", "information"})},
+    {"top-tips", "nt                      q{Enter}",
+     Pages(kFirstPageFrame,
+           {"overview", "sheet-01", "sheet-02", "sheet-03", "sheet-04", "sheet-05", "sheet-06", "sheet-07",
+            "sheet-08", "sheet-09", "sheet-10", "sheet-11", "sheet-12", "sheet-13", "sheet-14", "sheet-15",
+            "sheet-16", "sheet-17", "sheet-18", "sheet-19", "sheet-20", "afterword"})},
+    {"adventure", "naxxxxxxxxxxq{Enter}",
+     Pages(kFirstPageFrame, {"burg-nebelstein", "kolonie-ganymed", "runenklinge", "burgherr", "festung-orion",
+                             "schienenkoenig", "weltenlenker", "feldherr-1813", "sternbastion-borealis",
+                             "schatz-der-sternbucht"})},
+    {"action-simulation", "nbxxxxq{Enter}",
+     Pages(kFirstPageFrame, {"gerstensaft-gmbh", "asphaltfieber", "sturmfalke", "sternenjaeger-zeta"})},
+    {"jump-run", "njxxq{Enter}", Pages(kFirstPageFrame, {"pixelhuepfer-extrem", "knobelturm-trilogie"})},
 };
 
 fs::path GoldenDir(const Tour& tour) {
@@ -93,7 +109,7 @@ fs::path DiffDir(const Tour& tour) {
 std::string GoldenStem(const Tour& tour, std::size_t index) {
     char number[8];
     std::snprintf(number, sizeof number, "%02zu-", index + 1);
-    return number + std::string(tour.screens[index]);
+    return number + std::string(tour.screens[index].name);
 }
 
 std::string Describe(uint32_t argb) {
@@ -147,7 +163,7 @@ void Rewrite(const Tour& tour, const zebtest::Replay& replay) {
     fs::remove_all(dir);
     fs::create_directories(dir);
     for (std::size_t i = 0; i < tour.screens.size(); ++i)
-        fs::copy_file(replay.FramePath(tour.Frame(i), "png"), dir / (GoldenStem(tour, i) + ".png"));
+        fs::copy_file(replay.FramePath(tour.screens[i].frame, "png"), dir / (GoldenStem(tour, i) + ".png"));
 }
 
 TEST(GoldenFrames, EveryScreenOfEveryTourLooksAsItsGolden) {
@@ -158,7 +174,7 @@ TEST(GoldenFrames, EveryScreenOfEveryTourLooksAsItsGolden) {
         options.extraArgs = {"--frames", "all"};
         const zebtest::Replay replay = zebtest::RunReplay(tour.keys, options);
         ASSERT_EQ(replay.exitStatus, 0) << replay.errorOutput;
-        const int last = tour.Frame(tour.screens.size() - 1);
+        const int last = tour.screens.back().frame;
         ASSERT_LE(last, replay.FrameCount())
             << "the tour names more screens than the run shows:" << Occasions(replay);
 
@@ -167,7 +183,7 @@ TEST(GoldenFrames, EveryScreenOfEveryTourLooksAsItsGolden) {
             continue;
         }
         for (std::size_t i = 0; i < tour.screens.size(); ++i) {
-            const int frame = tour.Frame(i);
+            const int frame = tour.screens[i].frame;
             const fs::path golden = GoldenDir(tour) / (GoldenStem(tour, i) + ".png");
             if (!fs::exists(golden)) {
                 ADD_FAILURE() << "no golden " << golden << " for frame " << frame << ": run make goldens";
@@ -185,8 +201,9 @@ TEST(GoldenFrames, EveryScreenOfEveryTourLooksAsItsGolden) {
             fs::copy_file(replay.FramePath(frame, "png"), diffs / (stem + "-actual.png"),
                           fs::copy_options::overwrite_existing);
             WriteDiff(diffs / (stem + "-diff.png"), expected, actual);
-            ADD_FAILURE() << "screen \"" << tour.screens[i] << "\" (frame " << frame << "): " << difference
-                          << "\n  expected, actual and diff pictures in " << diffs.string();
+            ADD_FAILURE() << "screen \"" << tour.screens[i].name << "\" (frame " << frame
+                          << "): " << difference << "\n  expected, actual and diff pictures in "
+                          << diffs.string();
         }
     }
     if (rewrite) GTEST_SKIP() << "goldens rewritten; look at them before committing";
