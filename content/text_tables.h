@@ -198,11 +198,11 @@ inline constexpr std::size_t kTableCount = std::tuple_size_v<T>;
 template <class T, std::size_t N>
 inline constexpr std::size_t kTableCount<T[N]> = N;
 
-template <class... Parts>
-consteval auto JoinTables(const Parts&... parts) {
-    std::array<TextTable, (kTableCount<Parts> + ...)> all{};
+template <class... Lists>
+consteval auto JoinTables(const Lists&... lists) {
+    std::array<TextTable, (kTableCount<Lists> + ...)> all{};
     auto next = all.begin();
-    ((next = std::copy(std::begin(parts), std::end(parts), next)), ...);
+    ((next = std::copy(std::begin(lists), std::end(lists), next)), ...);
     return all;
 }
 

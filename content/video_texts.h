@@ -32,7 +32,7 @@ inline constexpr Cp437Text kPage2[] = {
     "V I D E O  -  T I P S",
     "=============================",
     "",
-    "NAME........ : DAS GESPENST VON BURG NEBELSTEIN",
+    "NAME........ : DAS GESPENST VON BURG EULENFELS",
     "FILM ART.... : Grusel-Komödie",
     "AB WANN/ FSK : 12 Jahre",
     "FILM DAUER.. : ca. 96 Minuten",
@@ -124,7 +124,7 @@ inline constexpr std::array<std::span<const platform::Cp437Text>, 5> kVideoPages
 
 // The index on page 1, Small font in colour number 0: five films and three places to come.
 inline constexpr TextLine kVideoIndex[] = {
-    {35, 345, 0, "Nr: 01 - Grusel-Komödie..... DAS GESPENST VON BURG NEBELSTEIN"},
+    {35, 345, 0, "Nr: 01 - Grusel-Komödie..... DAS GESPENST VON BURG EULENFELS"},
     {35, 355, 0, "Nr: 02 - Action-Komödie...... TURBO-TAXI 2000"},
     {35, 365, 0, "Nr: 03 - Krimi....................... KOMMISSAR KROKUS UND DER BLAUE KOFFER"},
     {35, 375, 0, "Nr: 04 - Science-Fiction...... STERNENFAHRER - DIE LETZTE STATION"},

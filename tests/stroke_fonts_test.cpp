@@ -139,9 +139,9 @@ TEST_F(StrokeFontsTest, MetricsAreThoseOfTheFontTable) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "font " << int{c.number});
         SetTextStyle(c.number, 0, c.font ? 4 : 1);  // size 4 is scale 1/1
-        const char tabled[] = {' ', '0', 'A', 'M', 'a', 'i', 'm'};
+        const char named[] = {' ', '0', 'A', 'M', 'a', 'i', 'm'};
         for (int i = 0; i < 7; ++i)
-            EXPECT_EQ(width(static_cast<uint8_t>(tabled[i])), c.advances[i]) << tabled[i];
+            EXPECT_EQ(width(static_cast<uint8_t>(named[i])), c.advances[i]) << named[i];
         int sum = 0;
         for (int code = 32; code <= 126; ++code) sum += width(static_cast<uint8_t>(code));
         EXPECT_EQ(std::lround(sum * 10.0 / 95), c.meanTenths) << "mean " << sum / 95.0;

@@ -4,9 +4,9 @@
 // Triplex, Sans Serif and Gothic take their letters from the public-domain Hershey sets
 // (Roman triplex, Roman simplex, Gothic English; Greek and maths signs from the Hershey Greek and
 // maths sets). Their advances are the Hershey widths trimmed per font to the widths the screens
-// are laid out for, with the tabled advances set exactly. Small is drawn on its own grid
-// (small_font_design.cpp). Everything else code page 437 holds (accented letters, box drawing,
-// blocks, shades, signs) is composed here from the letters and from our own strokes.
+// are laid out for, with the advances of space, 0, A, M, a, i and m set exactly. Small is drawn
+// on its own grid (small_font_design.cpp). Everything else code page 437 holds (accented letters,
+// box drawing, blocks, shades, signs) is composed here from the letters and from our own strokes.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -894,7 +894,7 @@ void Write(std::ostream& out, const Font& f, const std::string& symbol) {
 
 // Advances and shapes of the three Hershey-derived fonts. The trims bring the Hershey widths
 // to the mean advance and the line widths the screens were laid out with; the exact entries
-// are the font table's advances plus the few glyphs those lines depend on.
+// are the advances of space, 0, A, M, a, i and m plus the few glyphs those lines depend on.
 std::vector<HersheyPlan> Plans() {
     return {
         {"TRIP",
