@@ -36,19 +36,20 @@ inline constexpr TextLine kTopTipsHeadings[22] = {
     {10, 80, 10, Line<"     20 Festplatten!                                      22/22", 63>},
 };
 
-// Page 1: the twenty drives in the order of their sheets, and the price range.
+// Page 1: the twenty drives in the order of their sheets, and the price range. The blanks
+// between two entries (9 pixels each) put every second entry within two pixels of x = 350.
 inline constexpr TextLine kTopTipsOverview[] = {
     {10, 110, 13, "Im Vergleich:"},
     {127, 110, 11, Line<"  * Kobaltron KX-130A   ", 24>},
-    {10, 130, 11, Line<"               * Kobaltron KX-260A   * Kobaltron KX-540S">},
-    {10, 150, 11, Line<"               * Spindelhof SH-127   * Spindelhof SH-245">},
-    {10, 170, 11, Line<"               * Spindelhof SH-420   * Rillex R-170AT">},
-    {10, 190, 11, Line<"               * Rillex R-340AT       * Rillex R-1050S">},
-    {10, 210, 11, Line<"               * Magnodur MD-212    * Magnodur MD-428">},
-    {10, 230, 11, Line<"               * Magnodur MD-535S   * Zylindra Z 120">},
-    {10, 250, 11, Line<"               * Zylindra Z 250       * Zylindra Z 500S">},
-    {10, 270, 11, Line<"               * Nordplatte NP-210   * Nordplatte NP-330">},
-    {10, 290, 11, Line<"               * Nordplatte NP-670S  * Ferrodyn FD-345S">},
+    {10, 130, 11, Line<"               * Kobaltron KX-260A  * Kobaltron KX-540S">},
+    {10, 150, 11, Line<"               * Spindelhof SH-127  * Spindelhof SH-245">},
+    {10, 170, 11, Line<"               * Spindelhof SH-420  * Rillex R-170AT">},
+    {10, 190, 11, Line<"               * Rillex R-340AT      * Rillex R-1050S">},
+    {10, 210, 11, Line<"               * Magnodur MD-212   * Magnodur MD-428">},
+    {10, 230, 11, Line<"               * Magnodur MD-535S  * Zylindra Z 120">},
+    {10, 250, 11, Line<"               * Zylindra Z 250      * Zylindra Z 500S">},
+    {10, 270, 11, Line<"               * Nordplatte NP-210  * Nordplatte NP-330">},
+    {10, 290, 11, Line<"               * Nordplatte NP-670S * Ferrodyn FD-345S">},
     {10, 310, 11, Line<"               * Ferrodyn FD-1200S">},
     {10, 330, 11, Line<"                                                            ", 60>},
     {10, 370, 9, " Preisklasse: ca. 279,- DM bis 2.398,- DM"},
