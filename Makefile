@@ -15,7 +15,8 @@ PACKAGES := cmake ninja-build g++ pkg-config \
             libsdl2-dev libxmp-dev libpng-dev \
             libgtest-dev libgmock-dev libbenchmark-dev \
             hershey-fonts-data console-data \
-            xvfb xauth xdotool x11-apps libgl1-mesa-dri
+            xvfb xauth xdotool x11-apps libgl1-mesa-dri \
+            chromium
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 

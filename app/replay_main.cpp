@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "app/edition_export.h"
 #include "app/program.h"
 #include "graphics/font_specimen.h"
 #include "platform/run.h"
@@ -20,10 +21,13 @@ constexpr const char* kUsage =
     "usage: zebdisk-replay --keys FILE|- --out DIR [--frames all|changed|none] [--typeahead]\n"
     "                      [--poll-rounds N] [--audio FILE.wav]\n"
     "       zebdisk-replay --specimen DIR\n"
+    "       zebdisk-replay --export DIR\n"
     "Runs ZEB-DISK headless: keys come from the script, Delay advances a virtual clock, and DIR gets\n"
     "a frame at every key read, before every screen clear and at the end, plus events.log.\n"
     "--frames changed writes only frames that differ from the last one written, none writes none;\n"
     "events.log lists every frame either way.\n"
+    "--export walks the whole edition and writes every screen as a PNG (1:1 and 2x), index.html,\n"
+    "edition.txt and edition.html (its texts) and tour.txt (the walk's keys).\n"
     "Exit status: the program's; 3 when the script ran out at a key wait; 2 for a usage error.\n";
 
 int UsageError(const std::string& message) {
@@ -34,7 +38,7 @@ int UsageError(const std::string& message) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string keysPath, outDir, specimenDir;
+    std::string keysPath, outDir, specimenDir, exportDir;
     platform::ReplayOptions options;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -52,6 +56,8 @@ int main(int argc, char** argv) {
             if (!value(options.audioPath)) return UsageError("--audio needs a file");
         } else if (arg == "--specimen") {
             if (!value(specimenDir)) return UsageError("--specimen needs a directory");
+        } else if (arg == "--export") {
+            if (!value(exportDir)) return UsageError("--export needs a directory");
         } else if (arg == "--frames") {
             std::string mode;
             if (!value(mode)) return UsageError("--frames needs all, changed or none");
@@ -90,6 +96,7 @@ int main(int argc, char** argv) {
         }
         return 0;
     }
+    if (!exportDir.empty()) return ExportEdition(exportDir);
     if (keysPath.empty() || outDir.empty()) return UsageError("--keys and --out are required");
 
     std::string script;

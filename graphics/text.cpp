@@ -101,6 +101,21 @@ void StrokedText(const StrokeFontData& font, int x, int y, std::span<const uint8
 
 namespace graphics {
 
+namespace {
+
+int WidthOfCodes(std::span<const uint8_t> codes) {
+    using namespace detail;
+    if (canvas.state.font == 0) return static_cast<int>(codes.size()) * 8 * BitmapSize();
+    const StrokeFontData* font = RegisteredFont(canvas.state.font);
+    if (!font) return 0;
+    int width = 0;
+    for (uint8_t code : codes)
+        if (const StrokeGlyph* glyph = GlyphOf(*font, code)) width += ScaleX(glyph->advance);
+    return width;
+}
+
+}  // namespace
+
 void OutTextCp437(int16_t x, int16_t y, std::span<const uint8_t> text) {
     using namespace detail;
     RequireOpen();
@@ -110,20 +125,12 @@ void OutTextCp437(int16_t x, int16_t y, std::span<const uint8_t> text) {
         StrokedText(*font, x, y, text);
     }
     platform::GraphicsChanged();
-    platform::TextDrawn();
+    platform::TextDrawn({x, y, WidthOfCodes(text), text});
 }
 
 int TextWidth(std::string_view text) {
-    using namespace detail;
-    TextBuffer buffer;
-    const std::span<const uint8_t> codes = ToCp437(text, buffer);
-    if (canvas.state.font == 0) return static_cast<int>(codes.size()) * 8 * BitmapSize();
-    const StrokeFontData* font = RegisteredFont(canvas.state.font);
-    if (!font) return 0;
-    int width = 0;
-    for (uint8_t code : codes)
-        if (const StrokeGlyph* glyph = GlyphOf(*font, code)) width += ScaleX(glyph->advance);
-    return width;
+    detail::TextBuffer buffer;
+    return WidthOfCodes(detail::ToCp437(text, buffer));
 }
 
 }  // namespace graphics

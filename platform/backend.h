@@ -34,8 +34,9 @@ public:
     virtual bool OpenGraphics(const GraphicsFrame& frame) = 0;
     virtual void GraphicsChanged() = 0;
     // A text was drawn (after its GraphicsChanged). A backend that shows the drawing as it
-    // happens may hold the program back here to the pace of a period PC's text output.
-    virtual void TextDrawn() {}
+    // happens may hold the program back here to the pace of a period PC's text output; the
+    // replay keeps the texts for the archive export.
+    virtual void TextDrawn(const DrawnText& /*text*/) {}
     virtual void BeforeClearDevice() {}
     virtual void CloseGraphics() = 0;
 

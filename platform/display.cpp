@@ -117,8 +117,8 @@ bool OpenGraphics(const GraphicsFrame& frame) {
 void GraphicsChanged() {
     CurrentBackend().GraphicsChanged();
 }
-void TextDrawn() {
-    CurrentBackend().TextDrawn();
+void TextDrawn(const DrawnText& text) {
+    CurrentBackend().TextDrawn(text);
 }
 void BeforeClearDevice() {
     CurrentBackend().BeforeClearDevice();

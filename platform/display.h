@@ -50,10 +50,17 @@ void DrawTextCursor(const TextScreen& screen, std::span<uint32_t> out);
 bool WritePng(const std::string& path, int width, int height, std::span<const uint8_t> colours,
               const Palette& palette);
 
+// A text as OutTextXY drew it: where it starts, how wide it came out, its CP437 codes.
+struct DrawnText {
+    int16_t x, y;
+    int width;
+    std::span<const uint8_t> codes;
+};
+
 // Display mode switches and change notices, forwarded to the backend in use.
 bool OpenGraphics(const GraphicsFrame& frame);  // false: no graphics display here
 void GraphicsChanged();
-void TextDrawn();
+void TextDrawn(const DrawnText& text);
 void BeforeClearDevice();
 void CloseGraphics();
 

@@ -131,6 +131,7 @@ public:
 
     void KeyRead(uint8_t code) override {
         polls_ = 0;
+        ++keysRead_;
         Log("key " + std::to_string(code));
     }
 
@@ -145,6 +146,12 @@ public:
     }
 
     void GraphicsChanged() override { changed_ = true; }
+
+    void TextDrawn(const DrawnText& text) override {
+        if (!options_.watchFrames) return;
+        const std::string codes(text.codes.begin(), text.codes.end());
+        texts_.push_back({text.x, text.y, text.width, Cp437ToUtf8(codes)});
+    }
 
     void BeforeClearDevice() override {
         if (changed_) WriteFrame("clear");
@@ -200,6 +207,20 @@ private:
         }
         Log(event);
         changed_ = false;
+        if (options_.watchFrames) Watch(why);
+    }
+
+    void Watch(std::string_view why) {
+        if (graphics_) {
+            options_.watchFrames({frames_, why, keysRead_, true, kGraphicsWidth, kGraphicsHeight, graphics_->pixels,
+                                  GraphicsPalette(*graphics_), Console(), texts_});
+        } else {
+            colours_.resize(kTextPixelWidth * kTextPixelHeight);
+            RenderTextColours(Console(), true, colours_);
+            options_.watchFrames({frames_, why, keysRead_, false, kTextPixelWidth, kTextPixelHeight, colours_, kEgaPalette,
+                                  Console(), texts_});
+        }
+        texts_.clear();
     }
 
     void WriteFiles(const std::string& base) {
@@ -257,12 +278,14 @@ private:
     uint64_t now_ = 0;
     std::size_t next_ = 0;
     int polls_ = 0;
+    int keysRead_ = 0;
     PollPacer pacer_;
     int frames_ = 0;       // frame occasions so far
     int lastWritten_ = 0;  // the number of the last frame written, 0 before the first
     bool changed_ = true;
     const GraphicsFrame* graphics_ = nullptr;
     std::vector<uint8_t> colours_;
+    std::vector<TextOnScreen> texts_;  // for the frame watcher
     // With FrameFiles::kChanged, what the last frame written showed: a graphics frame, or else
     // the cells of a text screen.
     std::unique_ptr<GraphicsFrame> lastGraphics_;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/display.h"
 
 namespace platform {
 
@@ -32,6 +34,25 @@ enum class FrameFiles {
     kNone,     // none: events.log alone
 };
 
+// A text drawn on the graphics screen, in UTF-8.
+struct TextOnScreen {
+    int x, y, width;
+    std::string text;
+};
+
+// A frame occasion as a frame watcher sees it, whatever files the mode writes.
+struct ReplayFrame {
+    int number;
+    std::string_view occasion;          // "key", "clear", "end"
+    int keysRead;                       // key codes read before this occasion
+    bool graphics;                      // else the text screen
+    int width, height;                  // 640x480, or 640x400 for the text screen
+    std::span<const uint8_t> colours;   // colour numbers, row by row
+    const Palette& palette;
+    const TextScreen& console;          // the text screen's cells
+    std::span<const TextOnScreen> texts;  // graphics texts drawn since the previous occasion
+};
+
 struct ReplayOptions {
     std::vector<ScriptKey> keys;
     std::string outDir;
@@ -39,6 +60,7 @@ struct ReplayOptions {
     int pollRounds = 1000;   // otherwise a key arrives after this many polls, or at a key wait
     std::string audioPath;   // the music rendered into this WAV file; empty: none
     FrameFiles frames = FrameFiles::kAll;
+    std::function<void(const ReplayFrame&)> watchFrames;  // called at every frame occasion
 };
 
 std::unique_ptr<Backend> MakeScriptedBackend(ReplayOptions options);

@@ -97,7 +97,7 @@ public:
 
     void GraphicsChanged() override { Changed(); }
 
-    void TextDrawn() override {
+    void TextDrawn(const DrawnText&) override {
         const Clock::time_point now = Clock::now();
         textClock_ = std::max(textClock_, now) + kTextPace;
         if (textClock_ - now < kFrameInterval) return;

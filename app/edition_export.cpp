@@ -1,0 +1,333 @@
+#include "app/edition_export.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/edition_tour.h"
+#include "app/program.h"
+#include "platform/run.h"
+#include "platform/scripted_backend.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// One picture of the export, with the texts it shows.
+struct ExportedScreen {
+    const TourSection* section;
+    const TourScreen* screen;
+    std::string stem;  // "05-adventure-03-runenklinge"
+    int width, height;
+    std::vector<std::string> texts;
+};
+
+// A key of the walk and the picture on the screen when it is read.
+struct TourKey {
+    std::string key;  // as in a key script
+    std::string stem;
+    bool twinkles;
+};
+
+uint64_t Fingerprint(const platform::ReplayFrame& frame) {
+    uint64_t hash = 1469598103934665603ull;
+    auto mix = [&](uint8_t byte) { hash = (hash ^ byte) * 1099511628211ull; };
+    for (uint8_t c : frame.colours) mix(c);
+    for (const platform::Rgb& rgb : frame.palette) {
+        mix(rgb.r);
+        mix(rgb.g);
+        mix(rgb.b);
+    }
+    mix(static_cast<uint8_t>(frame.height >> 4));
+    return hash;
+}
+
+bool IsBoxOrShade(char32_t c) {
+    return c >= 0x2500 && c <= 0x259F;
+}
+
+// The rows of a text screen that carry words, with box and shade characters taken out.
+std::vector<std::string> ConsoleTexts(const platform::TextScreen& screen) {
+    std::vector<std::string> rows;
+    for (int row = 0; row < platform::kTextRows; ++row) {
+        std::u32string kept;
+        bool words = false;
+        for (int column = 0; column < platform::kTextColumns; ++column) {
+            char32_t c = platform::Cp437ToUnicode(screen.at(column, row).ch);
+            if (IsBoxOrShade(c) || c < 0x20) c = U' ';
+            if (c == U' ' && (kept.empty() || kept.back() == U' ')) continue;
+            if ((c >= U'0' && c <= U'9') || (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z') || c >= 0xC0)
+                words = true;
+            kept += c;
+        }
+        while (!kept.empty() && kept.back() == U' ') kept.pop_back();
+        if (!words) continue;
+        std::string utf8;
+        for (char32_t c : kept) {
+            std::string one;
+            if (c < 0x80) {
+                one = static_cast<char>(c);
+            } else if (c < 0x800) {
+                one = {static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F))};
+            } else {
+                one = {static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+                       static_cast<char>(0x80 | (c & 0x3F))};
+            }
+            utf8 += one;
+        }
+        rows.push_back(utf8);
+    }
+    return rows;
+}
+
+// The texts of a graphics screen in the order they were drawn. A word drawn as a coloured initial
+// and its rest ("U" + "ser Spiele-Tips...") is joined; a text drawn again close by (a shadow) is
+// kept once.
+std::vector<std::string> GraphicsTexts(std::span<const platform::TextOnScreen> drawn) {
+    struct Piece {
+        int x, y, end;
+        std::string text;
+    };
+    std::vector<Piece> pieces;
+    for (const platform::TextOnScreen& text : drawn) {
+        if (text.text.find_first_not_of(' ') == std::string::npos) continue;
+        bool placed = false;
+        for (Piece& piece : pieces) {
+            const bool near = std::abs(piece.y - text.y) <= 10;
+            if (near && piece.text == text.text && std::abs(piece.x - text.x) <= 10) {
+                placed = true;  // shadow
+                break;
+            }
+            const bool initial = piece.text.size() <= 2;
+            if (near && initial && text.x >= piece.end - 4 && text.x <= piece.end + 12) {
+                piece.text += text.text;
+                piece.end = text.x + text.width;
+                placed = true;
+                break;
+            }
+        }
+        if (!placed) pieces.push_back({text.x, text.y, text.x + text.width, text.text});
+    }
+    std::vector<std::string> texts;
+    for (Piece& piece : pieces) {
+        const std::size_t first = piece.text.find_first_not_of(' ');
+        const std::size_t last = piece.text.find_last_not_of(' ');
+        texts.push_back(piece.text.substr(first, last - first + 1));
+    }
+    return texts;
+}
+
+bool WriteScaled(const fs::path& path, const platform::ReplayFrame& frame, int factor) {
+    if (factor == 1)
+        return platform::WritePng(path.string(), frame.width, frame.height, frame.colours, frame.palette);
+    const int width = frame.width * factor, height = frame.height * factor;
+    std::vector<uint8_t> scaled(static_cast<std::size_t>(width) * height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            scaled[static_cast<std::size_t>(y) * width + x] =
+                frame.colours[static_cast<std::size_t>(y / factor) * frame.width + x / factor];
+    return platform::WritePng(path.string(), width, height, scaled, frame.palette);
+}
+
+std::string Html(std::string_view text) {
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+            case '&': out += "&amp;"; break;
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            case '"': out += "&quot;"; break;
+            default: out += c;
+        }
+    }
+    return out;
+}
+
+// The key script's notation for one key, as tour.txt lists it.
+std::string KeyName(const platform::ScriptKey& key) {
+    if (key.extended) return "{" + std::to_string(key.code) + "}";
+    if (key.code == platform::kEnter) return "{Enter}";
+    if (key.code == ' ') return "{Space}";
+    if (key.code > ' ' && key.code < 0x7F) return std::string(1, static_cast<char>(key.code));
+    return "{" + std::to_string(key.code) + "}";
+}
+
+std::string AltText(const ExportedScreen& shot) {
+    std::string alt = std::string(shot.section->title) + " – " + std::string(shot.screen->label);
+    if (!shot.texts.empty()) alt += ": „" + shot.texts.front() + "“";
+    return alt;
+}
+
+constexpr const char* kStyle =
+    "body{font-family:sans-serif;background:#222;color:#eee;margin:1em 2em}"
+    "h2{border-bottom:1px solid #666;padding-bottom:.2em}"
+    "figure{display:inline-block;margin:0 1em 1.5em 0;vertical-align:top;width:320px}"
+    "figure img{width:320px;height:auto;image-rendering:pixelated;border:1px solid #555}"
+    "figcaption{font-size:.85em}a{color:#9cf}";
+
+void WriteIndex(const fs::path& dir, const std::vector<ExportedScreen>& shots) {
+    std::ofstream out(dir / "index.html");
+    out << "<!DOCTYPE html>\n<html lang=\"de\">\n<head>\n<meta charset=\"utf-8\">\n"
+        << "<title>ZEB-DISK 04/94 – alle Bildschirme</title>\n<style>" << kStyle << "</style>\n</head>\n<body>\n"
+        << "<h1>ZEB-DISK 04/94 – every screen of the edition</h1>\n"
+        << "<p>In reading order. Each picture links to its full size; the texts are in "
+        << "<a href=\"edition.html\">edition.html</a> and <a href=\"edition.txt\">edition.txt</a>.</p>\n";
+    const TourSection* open = nullptr;
+    for (const ExportedScreen& shot : shots) {
+        if (shot.section != open) {
+            if (open) out << "</section>\n";
+            open = shot.section;
+            out << "<section id=\"" << shot.section->id << "\">\n<h2>" << Html(shot.section->title) << "</h2>\n";
+        }
+        const std::string one = "screens/" + shot.stem + ".png";
+        const std::string two = "screens/" + shot.stem + "@2x.png";
+        out << "<figure><a href=\"" << one << "\"><img src=\"" << one << "\" width=\"" << shot.width
+            << "\" height=\"" << shot.height << "\" alt=\"" << Html(AltText(shot)) << "\"></a>\n<figcaption>"
+            << Html(shot.screen->label) << " · <a href=\"" << one << "\">1:1</a> · <a href=\"" << two
+            << "\">2×</a></figcaption></figure>\n";
+    }
+    if (open) out << "</section>\n";
+    out << "</body>\n</html>\n";
+}
+
+void WriteTexts(const fs::path& dir, const std::vector<ExportedScreen>& shots) {
+    std::ofstream txt(dir / "edition.txt");
+    std::ofstream html(dir / "edition.html");
+    txt << "ZEB-DISK 04/94\n==============\n";
+    html << "<!DOCTYPE html>\n<html lang=\"de\">\n<head>\n<meta charset=\"utf-8\">\n"
+         << "<title>ZEB-DISK 04/94 – Texte</title>\n</head>\n<body>\n<h1>ZEB-DISK 04/94</h1>\n";
+    const TourSection* open = nullptr;
+    for (const ExportedScreen& shot : shots) {
+        if (shot.section != open) {
+            open = shot.section;
+            txt << "\n\n" << open->title << "\n" << std::string(open->title.size(), '-') << "\n";
+            html << "<h2 id=\"" << open->id << "\">" << Html(open->title) << "</h2>\n";
+        }
+        txt << "\n[" << shot.screen->label << "]\n";
+        html << "<section>\n<h3><a href=\"screens/" << shot.stem << ".png\">" << Html(shot.screen->label)
+             << "</a></h3>\n";
+        for (const std::string& text : shot.texts) {
+            txt << text << "\n";
+            html << "<p>" << Html(text) << "</p>\n";
+        }
+        html << "</section>\n";
+    }
+    html << "</body>\n</html>\n";
+}
+
+}  // namespace
+
+int ExportEdition(const std::string& dirName) {
+    const fs::path dir(dirName);
+    std::error_code ec;
+    fs::create_directories(dir / "screens", ec);
+    if (ec) {
+        std::cerr << "zebdisk-replay: cannot create " << (dir / "screens").string() << "\n";
+        return 1;
+    }
+    const std::vector<TourSection>& tour = EditionTour();
+
+    // The whole walk as one script; for each key, the section it belongs to.
+    std::vector<platform::ScriptKey> keys;
+    std::vector<std::size_t> sectionOfKey;
+    for (std::size_t s = 0; s < tour.size(); ++s) {
+        std::string error;
+        auto sectionKeys = platform::ParseKeyScript(tour[s].keys, error);
+        if (!sectionKeys) {
+            std::cerr << "zebdisk-replay: tour section " << tour[s].id << ": " << error << "\n";
+            return 1;
+        }
+        for (const platform::ScriptKey& key : *sectionKeys) {
+            keys.push_back(key);
+            sectionOfKey.push_back(s);
+            if (key.extended) sectionOfKey.push_back(s);  // read as two codes
+        }
+    }
+
+    std::vector<ExportedScreen> shots;
+    std::vector<TourKey> tourKeys;
+    std::map<uint64_t, std::string> seen;  // fingerprint -> stem
+    std::vector<std::size_t> named(tour.size(), 0);
+    std::vector<std::string> pendingTexts;
+    std::string problem;
+    std::ostringstream listing;
+
+    platform::ReplayOptions options;
+    options.keys = keys;
+    options.outDir = (dir / "screens").string();
+    options.frames = platform::FrameFiles::kNone;
+    options.watchFrames = [&](const platform::ReplayFrame& frame) {
+        const std::vector<std::string> texts =
+            frame.graphics ? GraphicsTexts(frame.texts) : ConsoleTexts(frame.console);
+        const std::size_t s = frame.keysRead == 0 ? 0 : sectionOfKey[std::min<std::size_t>(
+                                                            frame.keysRead - 1, sectionOfKey.size() - 1)];
+        const uint64_t print = Fingerprint(frame);
+        auto found = seen.find(print);
+        std::string stem;
+        const TourSection& section = tour[s];
+        const bool atKey = frame.occasion == "key";
+        const bool timedNext = named[s] < section.screens.size() && section.screens[named[s]].timed;
+        if (found != seen.end()) {
+            stem = found->second;
+        } else if (!atKey && !timedNext) {
+            pendingTexts.insert(pendingTexts.end(), texts.begin(), texts.end());
+            return;  // a passing state
+        } else {
+            listing << "  frame " << frame.number << " (" << frame.occasion << ") in " << section.id << "\n";
+            if (named[s] >= section.screens.size()) {
+                if (problem.empty())
+                    problem = "section " + std::string(section.id) + " shows more screens than it names";
+                return;
+            }
+            const TourScreen& screen = section.screens[named[s]++];
+            if (atKey == screen.timed && problem.empty())
+                problem = "screen " + std::string(screen.name) + (atKey ? " waits for a key" : " is not timed");
+            char number[8];
+            std::snprintf(number, sizeof number, "%02zu-", s + 1);
+            char page[8];
+            std::snprintf(page, sizeof page, "-%02zu-", named[s]);
+            stem = number + std::string(section.id) + page + std::string(screen.name);
+            seen.emplace(print, stem);
+            std::vector<std::string> all = pendingTexts;
+            all.insert(all.end(), texts.begin(), texts.end());
+            pendingTexts.clear();
+            shots.push_back({&section, &screen, stem, frame.width, frame.height, all});
+            if (!WriteScaled(dir / "screens" / (stem + ".png"), frame, 1) ||
+                !WriteScaled(dir / "screens" / (stem + "@2x.png"), frame, 2))
+                problem = "cannot write " + (dir / "screens" / stem).string();
+        }
+        if (frame.occasion == "key" && static_cast<std::size_t>(frame.keysRead) < keys.size()) {
+            bool twinkles = false;
+            for (const ExportedScreen& shot : shots)
+                if (shot.stem == stem) twinkles = shot.screen->twinkles;
+            tourKeys.push_back({KeyName(keys[frame.keysRead]), stem, twinkles});
+        }
+    };
+    const int status = platform::RunOnBackend(platform::MakeScriptedBackend(std::move(options)), ZebDiskProgram);
+    fs::remove(dir / "screens" / "events.log", ec);
+
+    for (std::size_t s = 0; s < tour.size() && problem.empty(); ++s)
+        if (named[s] != tour[s].screens.size())
+            problem = "section " + std::string(tour[s].id) + " names " + std::to_string(tour[s].screens.size()) +
+                      " screens, the run showed " + std::to_string(named[s]);
+    if (status != 0 && problem.empty()) problem = "the walk ended with status " + std::to_string(status);
+    if (!problem.empty()) {
+        std::cerr << "zebdisk-replay: export: " << problem << "\nnew screens of the walk:\n" << listing.str();
+        return 1;
+    }
+
+    WriteIndex(dir, shots);
+    WriteTexts(dir, shots);
+    std::ofstream tourFile(dir / "tour.txt");
+    tourFile << "# key<TAB>screen shown when the key is read<TAB>twinkles\n";
+    for (const TourKey& key : tourKeys)
+        tourFile << key.key << '\t' << key.stem << '\t' << (key.twinkles ? "twinkles" : "-") << '\n';
+    std::cout << shots.size() << " screens, " << tourKeys.size() << " keys, written to " << dir.string() << "\n";
+    return 0;
+}
