@@ -272,10 +272,10 @@ int ExportEdition(const std::string& dirName) {
         std::string stem;
         const TourSection& section = tour[s];
         const bool atKey = frame.occasion == "key";
-        const bool timedNext = named[s] < section.screens.size() && section.screens[named[s]].timed;
+        const bool unkeyedNext = named[s] < section.screens.size() && section.screens[named[s]].withoutKey;
         if (found != seen.end()) {
             stem = found->second;
-        } else if (!atKey && !timedNext) {
+        } else if (!atKey && !unkeyedNext) {
             pendingTexts.insert(pendingTexts.end(), texts.begin(), texts.end());
             return;  // a passing state
         } else {
@@ -286,8 +286,8 @@ int ExportEdition(const std::string& dirName) {
                 return;
             }
             const TourScreen& screen = section.screens[named[s]++];
-            if (atKey == screen.timed && problem.empty())
-                problem = "screen " + std::string(screen.name) + (atKey ? " waits for a key" : " is not timed");
+            if (atKey == screen.withoutKey && problem.empty())
+                problem = "screen " + std::string(screen.name) + (atKey ? " waits for a key" : " is shown without a key");
             char number[8];
             std::snprintf(number, sizeof number, "%02zu-", s + 1);
             char page[8];

@@ -8,6 +8,7 @@ const std::vector<TourSection>& EditionTour() {
          {{"welcome", "Welcome screen with the question about sound"},
           {"device-dialog", "Sound setup: choice of output device"},
           {"rate-menu", "Sound setup: menu of mixing rates"},
+          {"graphics-start", "The graphics screen as it opens", false, true},
           {"opening", "Opening picture", false, true},
           {"title", "Title picture after its animation", false, true},
           {"main-menu", "Main menu"}}},

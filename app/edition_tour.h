@@ -5,7 +5,7 @@
 //
 // A section owns the screens that appear after its first key is read and up to its last one.
 // Each screen named here is one new picture, in the order the run shows it: a page waiting for a
-// key, or a timed picture. A screen the run has shown before (the main menu after each section)
+// key, or a picture shown without one (the opening, the title). A screen the run has shown before (the main menu after each section)
 // is not named again; the passing states just before a screen clears (a background colour
 // changed for the next screen) are no screens.
 #pragma once
@@ -17,7 +17,7 @@ struct TourScreen {
     std::string_view name;   // file name part, "burg-nebelstein"
     std::string_view label;  // what a reader sees there, for captions and alt texts
     bool twinkles = false;   // stars keep changing in the top and bottom bands while it waits
-    bool timed = false;      // shown for a fixed time, not until a key
+    bool withoutKey = false; // shown until the screen clears, not until a key
 };
 
 struct TourSection {

@@ -1,0 +1,72 @@
+#!/bin/bash
+# The archive export as a reader meets it: zebdisk-replay --export writes the whole edition, and
+# headless Chromium opens the contact sheet offline and finds every picture loaded; the pages it
+# links to exist, every picture has an alt text, and the texts hold each section's words.
+# Usage: export_chromium.sh EDITION_DIR
+set -u
+EDITION=${1:?usage: export_chromium.sh EDITION_DIR}
+OUT=$(mktemp -d)
+trap 'rm -rf "$OUT"' EXIT
+fail() {
+    echo "FAIL: $*"
+    trap - EXIT
+    echo "export kept in $OUT"
+    exit 1
+}
+command -v chromium >/dev/null || fail "chromium missing (Debian chromium)"
+
+"$EDITION/zebdisk-replay" --export "$OUT/edition" || fail "the export failed"
+cd "$OUT/edition" || fail "no export directory"
+for file in index.html edition.txt edition.html tour.txt; do
+    [[ -s $file ]] || fail "no $file"
+done
+
+# Every link and picture of the contact sheet is a file of the export, and there is a 2x picture
+# for every 1:1 one.
+mapfile -t targets < <(grep -o '\(src\|href\)="[^"]*"' index.html | sed 's/^[a-z]*="//; s/"$//' | sort -u)
+for target in "${targets[@]}"; do
+    [[ -f $target ]] || fail "index.html points to $target, which is missing"
+done
+pictures=$(grep -o '<img [^>]*>' index.html | wc -l)
+(( pictures == $(ls screens/*@2x.png | wc -l) )) || fail "$pictures pictures, but not as many 2x pictures"
+grep -o '<img [^>]*>' index.html | grep -v 'alt="[^"][^"]*"' && fail "pictures without an alt text"
+for section in start adventure top-tips action-simulation notes jump-run mailbox-contacts pd-tip extra-menu \
+    player-tips net-info farewell; do
+    grep -q "<section id=\"$section\">" index.html || fail "index.html has no section $section"
+done
+
+# Chromium opens a copy of the sheet with a check added at the end: once the page has loaded,
+# it lists the pictures that did not decode.
+check='<script>window.addEventListener("load", () => {
+  const images = [...document.images];
+  const broken = images.filter(i => !i.complete || i.naturalWidth === 0).map(i => i.getAttribute("src"));
+  const result = document.createElement("pre");
+  result.id = "result";
+  result.textContent = "images " + images.length + " broken " + broken.length + " " + broken.join(" ");
+  document.body.appendChild(result);
+});</script>'
+awk -v check="$check" '/<\/body>/ { print check } { print }' index.html >check.html
+result=$(timeout 120 chromium --headless --no-sandbox --disable-gpu --no-first-run \
+    --user-data-dir="$OUT/profile" --virtual-time-budget=20000 --dump-dom "file://$PWD/check.html" \
+    2>"$OUT/chromium.log" | grep -o '<pre id="result">[^<]*' | sed 's/<pre id="result">//')
+[[ -n $result ]] || fail "Chromium did not report (see $OUT/chromium.log)"
+echo "Chromium: $result"
+read -r _ loaded _ broken rest <<<"$result"
+(( loaded == pictures )) || fail "Chromium saw $loaded pictures of $pictures"
+(( broken == 0 )) || fail "pictures that did not load: $rest"
+
+# The texts: valid UTF-8, in reading order from the welcome to the farewell, with words of the
+# console screens, the menus and the articles.
+iconv -f UTF-8 -t UTF-8 edition.txt >/dev/null || fail "edition.txt is not UTF-8"
+iconv -f UTF-8 -t UTF-8 edition.html >/dev/null || fail "edition.html is not UTF-8"
+last=0
+for words in "Herzlich Willkommen zur ZEB-DISK 04/94" "Was fuer eine Sample Rate" "Adventures/ Rollen/ Strategie" \
+    "DAS GEHEIMNIS VON BURG NEBELSTEIN" "PLUTONIUM POWER" "-  A K T U E L L  -" "By,By... Call soon for your MAIL-BOX"; do
+    line=$(grep -n -F -m1 -- "$words" edition.txt | cut -d: -f1)
+    [[ -n $line ]] || fail "edition.txt lacks \"$words\""
+    (( line > last )) || fail "\"$words\" stands before the text it follows"
+    last=$line
+    grep -q -F -- "$words" edition.html || fail "edition.html lacks \"$words\""
+done
+grep -q "Unterstützung" edition.txt || fail "edition.txt lost its umlauts"
+echo "PASS: $pictures screens, $(du -sh . | cut -f1) in all"
