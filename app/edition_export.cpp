@@ -1,10 +1,13 @@
 #include "app/edition_export.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <span>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -12,6 +15,7 @@
 
 #include "app/edition_tour.h"
 #include "app/program.h"
+#include "platform/cp437.h"
 #include "platform/run.h"
 #include "platform/scripted_backend.h"
 
@@ -52,36 +56,27 @@ bool IsBoxOrShade(char32_t c) {
     return c >= 0x2500 && c <= 0x259F;
 }
 
-// The rows of a text screen that carry words, with box and shade characters taken out.
+bool IsLetterOrDigit(char32_t c) {
+    return (c >= U'0' && c <= U'9') || (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z') || c >= 0xC0;
+}
+
+// The rows of a text screen that carry words, with box and shade characters taken out and runs of
+// blanks made one.
 std::vector<std::string> ConsoleTexts(const platform::TextScreen& screen) {
     std::vector<std::string> rows;
     for (int row = 0; row < platform::kTextRows; ++row) {
-        std::u32string kept;
+        std::string kept;  // CP437
         bool words = false;
         for (int column = 0; column < platform::kTextColumns; ++column) {
-            char32_t c = platform::Cp437ToUnicode(screen.at(column, row).ch);
-            if (IsBoxOrShade(c) || c < 0x20) c = U' ';
-            if (c == U' ' && (kept.empty() || kept.back() == U' ')) continue;
-            if ((c >= U'0' && c <= U'9') || (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z') || c >= 0xC0)
-                words = true;
-            kept += c;
+            uint8_t code = screen.at(column, row).ch;
+            const char32_t shown = platform::Cp437ToUnicode(code);
+            if (IsBoxOrShade(shown) || code < 0x20) code = ' ';
+            if (code == ' ' && (kept.empty() || kept.back() == ' ')) continue;
+            words = words || IsLetterOrDigit(shown);
+            kept += static_cast<char>(code);
         }
-        while (!kept.empty() && kept.back() == U' ') kept.pop_back();
-        if (!words) continue;
-        std::string utf8;
-        for (char32_t c : kept) {
-            std::string one;
-            if (c < 0x80) {
-                one = static_cast<char>(c);
-            } else if (c < 0x800) {
-                one = {static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F))};
-            } else {
-                one = {static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
-                       static_cast<char>(0x80 | (c & 0x3F))};
-            }
-            utf8 += one;
-        }
-        rows.push_back(utf8);
+        while (!kept.empty() && kept.back() == ' ') kept.pop_back();
+        if (words) rows.push_back(platform::Cp437ToUtf8(kept));
     }
     return rows;
 }
