@@ -6,6 +6,7 @@
 BUILD_DIR   ?= build
 ASAN_DIR    ?= build-asan
 FUZZ_DIR    ?= build-fuzz
+TSAN_DIR    ?= build-tsan
 FUZZ_SECONDS ?= 60
 BUILD_TYPE  ?= RelWithDebInfo
 GENERATOR   ?= Ninja
@@ -19,7 +20,7 @@ PACKAGES := cmake ninja-build g++ pkg-config \
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps configure build run test test-asan bench goldens fuzz clean
+.PHONY: all deps configure build run test test-plain test-asan test-tsan bench goldens fuzz clean
 
 all: build
 
@@ -45,7 +46,15 @@ build: configure
 run: build
 	cd $(BUILD_DIR)/edition && ./zebdisk
 
-test: build
+# Every test: the suite, the suite again under ASan+UBSan, the music under ThreadSanitizer, and
+# each fuzzer for FUZZ_SECONDS. `ctest --test-dir build` alone is the quick loop.
+test:
+	$(MAKE) test-plain
+	$(MAKE) test-asan
+	$(MAKE) test-tsan
+	$(MAKE) fuzz
+
+test-plain: build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j2
 
 # Rewrites tests/golden/ from the program as it stands; look at every changed picture before
@@ -60,6 +69,14 @@ test-asan: deps
 	cmake --build $(ASAN_DIR)
 	ctest --test-dir $(ASAN_DIR) --output-on-failure -j2
 
+# The player's own tests and the real program playing through its fade, under ThreadSanitizer:
+# the mixer runs on SDL's audio thread while the program changes volumes.
+test-tsan: deps
+	cmake -S . -B $(TSAN_DIR) -G $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEB_TSAN=ON
+	cmake --build $(TSAN_DIR) --target zebdisk zebdisk-replay music_player_test
+	cd $(TSAN_DIR)/edition && TSAN_OPTIONS="halt_on_error=1 exitcode=66" ../tests/music_player_test --gtest_brief=1
+	TSAN_OPTIONS="halt_on_error=1 exitcode=66" bash tests/e2e/music_disk_audio.sh $(TSAN_DIR)/edition
+
 # The libFuzzer targets, built with clang, each run for FUZZ_SECONDS; a crash stops with its input
 # in $(FUZZ_DIR)/crash-*.
 fuzz: deps
@@ -72,12 +89,15 @@ fuzz: deps
 	cp $(FUZZ_DIR)/edition/zeb1.mod $(FUZZ_DIR)/corpus/module_fuzz/
 	printf '\033[A\033[1;5D\033OP\033[15~\303\244\r\n' > $(FUZZ_DIR)/corpus/terminal_keys_fuzz/keys
 	for target in terminal_keys_fuzz module_fuzz canvas_fuzz; do \
+	  echo "fuzzing $$target for $(FUZZ_SECONDS) s"; \
 	  (cd $(FUZZ_DIR) && tests/fuzz/$$target -max_total_time=$(FUZZ_SECONDS) -rss_limit_mb=2048 \
-	     -print_final_stats=1 corpus/$$target 2>&1 | tail -12) || exit 1; \
+	     -print_final_stats=1 corpus/$$target > $$target.log 2>&1); status=$$?; \
+	  tail -12 $(FUZZ_DIR)/$$target.log; \
+	  [ $$status -eq 0 ] || { echo "$$target failed; its input is in $(FUZZ_DIR)/crash-*"; exit 1; }; \
 	done
 
 bench: build
 	$(BUILD_DIR)/bench/zebdisk-bench --benchmark_format=json
 
 clean:
-	rm -rf $(BUILD_DIR) $(ASAN_DIR)
+	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(TSAN_DIR) $(FUZZ_DIR)

@@ -39,7 +39,7 @@ inline constexpr auto kNewsSignature = Line<"                            -{edito
 // Public-domain archives: name, short description and verdict in one text, the columns lined
 // up on the table's rules with blanks; seven entries, the last two one line each.
 inline constexpr TextLine kPdEntries[] = {
-    {40, 145, 14, Line<"ZEBTRIS.ZIP      Tetris mit 20 Levels und Highscore-Liste,       Super!">},
+    {40, 145, 14, Line<"ZEBTRIS.ZIP      Klötzchen-Stapeln, 20 Levels, Highscore-Liste,   Super!">},
     {40, 160, 14, Line<"                dazu Musik für die Sound Blaster">},
     {40, 195, 14, Line<"LAVALAMP.ZIP     Demo: eine 3D-Lavalampe in 256 Farben,          Klasse">},
     {40, 210, 14, Line<"                braucht einen 386er und VGA">},

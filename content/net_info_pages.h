@@ -99,7 +99,7 @@ inline constexpr TextLine kDirectoryB[] = {
     {30, 350, 1, "MoppedNet     - Motorrad-Fans & Schrauber, Zone 48"},
     {30, 370, 1, "NachtNet      - Für Nachteulen: Chat-Echos ab 22 Uhr, Zone 92,"},
     {30, 390, 1, Line<"                Zentrale ist die {sisterBox} in München">},
-    {30, 410, 1, "OldieNet      - C64, Atari XL, CPC & Co. leben hier, Zone 68"},
+    {30, 410, 1, "OldieNet      - Die Heimcomputer der 80er leben hier, Zone 68"},
 };
 
 inline constexpr TextLine kDirectoryC[] = {
