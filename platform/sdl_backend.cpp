@@ -329,10 +329,11 @@ std::unique_ptr<Backend> TryMakeSdlBackend() {
     if (!DisplayPresent()) return nullptr;
     // SDL's software renderer: the picture is one 640x480 texture stretched nearest-neighbour
     // into the window, a job for a memory copy. A GL renderer does no more for it, yet loads a
-    // GL driver that, without a GPU (llvmpipe), starts two rasteriser threads per CPU and
-    // holds some 90 MB; SDL would also create a hidden GL window at the first present to test
-    // whether GL makes a faster window surface. These hints keep GL out altogether; the
-    // environment (SDL_RENDER_DRIVER, SDL_FRAMEBUFFER_ACCELERATION) can still choose otherwise.
+    // GL driver that, without a GPU (llvmpipe), starts two pools of threads as large as the
+    // number of CPUs and holds some 90 MB. Even the software renderer would load it: asked for
+    // the window surface, SDL first opens a hidden GL window to see whether GL would make a
+    // faster one. These hints keep GL out altogether; the environment (SDL_RENDER_DRIVER,
+    // SDL_FRAMEBUFFER_ACCELERATION) can still choose otherwise.
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
