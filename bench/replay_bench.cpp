@@ -60,4 +60,33 @@ void BM_ReplayFiveThousandMenuKeysWithoutFrames(benchmark::State& state) {
 }
 BENCHMARK(BM_ReplayFiveThousandMenuKeysWithoutFrames)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The whole edition in reading order, every section and every page, the extra menu's four
+// sub-articles and the stars after the replay's 1000 rounds, as one run with no frame files.
+// Target: under 0.3 s, start-up of the process included.
+void BM_ReplayWholeEditionWithoutFrames(benchmark::State& state) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("zebdisk-bench-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    const std::filesystem::path keys = dir / "keys.txt";
+    std::ofstream(keys) << "n"
+                        << "ixxxxxx" << "uxxx" << "axxxxxxxxxx" << "bxxxx" << "jxx" << "px" << "h  "
+                        << "t" << std::string(22, ' ') << "kxxxxx" << "eaxxmxwxvxxxxxq"
+                        << "q{Enter}";
+    const std::vector<std::string> args = {std::string(ZEB_EDITION_DIR) + "/zebdisk-replay",
+                                           "--keys",
+                                           keys.string(),
+                                           "--out",
+                                           (dir / "out").string(),
+                                           "--frames",
+                                           "none"};
+    for (auto _ : state) {
+        if (RunReplay(args) != 0) {
+            state.SkipWithError("zebdisk-replay did not end with 0");
+            break;
+        }
+    }
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_ReplayWholeEditionWithoutFrames)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 }  // namespace

@@ -327,6 +327,15 @@ bool DisplayPresent() {
 
 std::unique_ptr<Backend> TryMakeSdlBackend() {
     if (!DisplayPresent()) return nullptr;
+    // SDL's software renderer: the picture is one 640x480 texture stretched nearest-neighbour
+    // into the window, a job for a memory copy. A GL renderer does no more for it, yet loads a
+    // GL driver that, without a GPU (llvmpipe), starts two pools of threads as large as the
+    // number of CPUs and holds some 90 MB. Even the software renderer would load it: asked for
+    // the window surface, SDL first opens a hidden GL window to see whether GL would make a
+    // faster one. These hints keep GL out altogether; the environment (SDL_RENDER_DRIVER,
+    // SDL_FRAMEBUFFER_ACCELERATION) can still choose otherwise.
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return nullptr;
@@ -341,8 +350,7 @@ std::unique_ptr<Backend> TryMakeSdlBackend() {
         return nullptr;
     }
     SDL_SetWindowMinimumSize(window, kGraphicsWidth / 4, kGraphicsHeight / 4);
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
     if (!renderer) renderer = SDL_CreateRenderer(window, -1, 0);
     if (!renderer) {
         SDL_DestroyWindow(window);
