@@ -1,6 +1,9 @@
-// Golden frames: every screen the replay reaches, compared pixel by pixel with a checked-in
-// picture of it (tests/golden/<tour>/NN-<screen>.png). The probes in the other tests say why a
-// pixel matters; these catch every change that no probe looks at.
+// Golden frames: every screen of the edition, compared pixel by pixel with a checked-in picture
+// of it. The edition's own walk (zebdisk-replay --export, which visits every screen in reading
+// order) gives tests/golden/edition/, one picture per exported screen under the same name; a few
+// tours below add what that walk passes by (a screen in the middle of a change, typed text, the
+// extra menu coming back) in tests/golden/<tour>/. The probes in the other tests say why a pixel
+// matters; these catch every change that no probe looks at.
 //
 // `make goldens` rewrites the pictures from the program as it stands (ZEB_WRITE_GOLDENS=1). Open
 // every changed picture and look at it before committing it, and say in the commit why it
@@ -46,63 +49,21 @@ std::vector<Screen> Pages(int first, std::initializer_list<std::string_view> nam
     return screens;
 }
 
-// "n" and a section letter at the main menu: the welcome screen, the blank screen graphics start
-// with, the opening and title pictures and the main menu come first (kept by the "edition" tour);
-// a section's first page is frame 6.
-constexpr int kFirstPageFrame = 6;
-
+// What the edition's walk does not keep: the frames numbered as in a replay with --frames all.
 const Tour kTours[] = {
-    {"edition", "nq{Enter}",
-     Pages(1, {"welcome", "graphics-start", "opening", "title", "main-menu", "farewell"})},
-    {"sound-setup", "ja3q{Enter}", Pages(2, {"device-dialog", "rate-menu"})},
     {"farewell-typed", "nqHallo{Backspace}{Enter}", Pages(11, {"farewell-hallo", "farewell-hall"})},
-    {"mailbox-contacts", "nkxxxxxq{Enter}",
-     Pages(kFirstPageFrame, {"contact", "list-1", "list-2", "list-3", "list-4"})},
-    // The extra menu turns the main menu yellow before it clears the screen; each sub-article
-    // clears once more before its first page.
-    {"extra-menu",
-     "neaxxqq{Enter}",
-     {{6, "main-menu-turned-yellow"},
-      {7, "extra-menu"},
-      {9, "news-1"},
-      {10, "news-2"},
-      {12, "extra-menu-after-news"}}},
-    {"extra-pd", "nemxqq{Enter}", {{9, "pd-table"}}},
-    {"extra-advertisement", "newxqq{Enter}", {{9, "advertisement"}}},
-    {"video-tips",
-     "nevxxxxxqq{Enter}",
-     {{9, "video-1"},
-      {10, "video-2"},
-      {11, "video-3"},
-      {12, "video-4"},
-      {13, "video-5"},
-      {15, "extra-menu-after-video"}}},
-    {"net-info", "nixxxxxxq{Enter}",
-     Pages(kFirstPageFrame, {"page-1", "page-2", "page-3", "page-4", "page-5", "page-6"})},
-    {"player-tips", "nuxxxq{Enter}", Pages(kFirstPageFrame, {"page-1", "page-2", "page-3"})},
-    {"pd-tip", "npxq{Enter}", Pages(kFirstPageFrame, {"sheet"})},
-    // The stars as they stand after the replay's default of 1000 rounds.
-    {"notes", "nh  q{Enter}", Pages(kFirstPageFrame, {"rules", "information"})},
-    {"top-tips", "nt                      q{Enter}",
-     Pages(kFirstPageFrame,
-           {"overview", "sheet-01", "sheet-02", "sheet-03", "sheet-04", "sheet-05", "sheet-06", "sheet-07",
-            "sheet-08", "sheet-09", "sheet-10", "sheet-11", "sheet-12", "sheet-13", "sheet-14", "sheet-15",
-            "sheet-16", "sheet-17", "sheet-18", "sheet-19", "sheet-20", "afterword"})},
-    {"adventure", "naxxxxxxxxxxq{Enter}",
-     Pages(kFirstPageFrame, {"burg-nebelstein", "kolonie-ganymed", "runenklinge", "burgherr", "festung-orion",
-                             "schienenkoenig", "weltenlenker", "feldherr-1813", "sternbastion-borealis",
-                             "schatz-der-sternbucht"})},
-    {"action-simulation", "nbxxxxq{Enter}",
-     Pages(kFirstPageFrame, {"gerstensaft-gmbh", "asphaltfieber", "sturmfalke", "sternenjaeger-zeta"})},
-    {"jump-run", "njxxq{Enter}", Pages(kFirstPageFrame, {"pixelhuepfer-extrem", "knobelturm-trilogie"})},
+    // The extra menu turns the main menu yellow before it clears the screen; after a sub-article a
+    // lower-case key shows the extra menu again.
+    {"extra-menu", "neaxxqq{Enter}", {{6, "main-menu-turned-yellow"}, {12, "extra-menu-after-news"}}},
+    {"video-tips", "nevxxxxxqq{Enter}", {{15, "extra-menu-after-video"}}},
 };
 
-fs::path GoldenDir(const Tour& tour) {
-    return fs::path(ZEB_SOURCE_DIR) / "tests" / "golden" / tour.name;
+fs::path GoldenDir(std::string_view tour) {
+    return fs::path(ZEB_SOURCE_DIR) / "tests" / "golden" / tour;
 }
 
-fs::path DiffDir(const Tour& tour) {
-    return zebtest::EditionDir().parent_path() / "golden-diff" / tour.name;
+fs::path DiffDir(std::string_view tour) {
+    return zebtest::EditionDir().parent_path() / "golden-diff" / tour;
 }
 
 // "03-opening": the order of the tour, then the screen's name.
@@ -158,15 +119,36 @@ std::string Occasions(const zebtest::Replay& replay) {
     return list;
 }
 
+// Compares one screen with its golden; on a difference, says where and leaves the pictures.
+void ExpectLikeGolden(std::string_view tour, const std::string& stem, const fs::path& actualPath,
+                      std::string_view where) {
+    const fs::path golden = GoldenDir(tour) / (stem + ".png");
+    if (!fs::exists(golden)) {
+        ADD_FAILURE() << "no golden " << golden << " for " << where << ": run make goldens";
+        return;
+    }
+    const zebtest::Image expected = zebtest::ReadPng(golden);
+    const zebtest::Image actual = zebtest::ReadPng(actualPath);
+    const std::string difference = Compare(expected, actual);
+    if (difference.empty()) return;
+    const fs::path diffs = DiffDir(tour);
+    fs::create_directories(diffs);
+    fs::copy_file(golden, diffs / (stem + "-expected.png"), fs::copy_options::overwrite_existing);
+    fs::copy_file(actualPath, diffs / (stem + "-actual.png"), fs::copy_options::overwrite_existing);
+    WriteDiff(diffs / (stem + "-diff.png"), expected, actual);
+    ADD_FAILURE() << "screen \"" << stem << "\" (" << where << "): " << difference
+                  << "\n  expected, actual and diff pictures in " << diffs.string();
+}
+
 void Rewrite(const Tour& tour, const zebtest::Replay& replay) {
-    const fs::path dir = GoldenDir(tour);
+    const fs::path dir = GoldenDir(tour.name);
     fs::remove_all(dir);
     fs::create_directories(dir);
     for (std::size_t i = 0; i < tour.screens.size(); ++i)
         fs::copy_file(replay.FramePath(tour.screens[i].frame, "png"), dir / (GoldenStem(tour, i) + ".png"));
 }
 
-TEST(GoldenFrames, EveryScreenOfEveryTourLooksAsItsGolden) {
+TEST(GoldenFrames, EveryScreenOfTheExtraToursLooksAsItsGolden) {
     const bool rewrite = std::getenv("ZEB_WRITE_GOLDENS") != nullptr;
     for (const Tour& tour : kTours) {
         SCOPED_TRACE("tour \"" + std::string(tour.name) + "\", keys " + std::string(tour.keys));
@@ -184,29 +166,47 @@ TEST(GoldenFrames, EveryScreenOfEveryTourLooksAsItsGolden) {
         }
         for (std::size_t i = 0; i < tour.screens.size(); ++i) {
             const int frame = tour.screens[i].frame;
-            const fs::path golden = GoldenDir(tour) / (GoldenStem(tour, i) + ".png");
-            if (!fs::exists(golden)) {
-                ADD_FAILURE() << "no golden " << golden << " for frame " << frame << ": run make goldens";
-                continue;
-            }
-            const zebtest::Image expected = zebtest::ReadPng(golden);
-            const zebtest::Image actual = replay.Png(frame);
-            const std::string difference = Compare(expected, actual);
-            if (difference.empty()) continue;
-
-            const fs::path diffs = DiffDir(tour);
-            fs::create_directories(diffs);
-            const std::string stem = GoldenStem(tour, i);
-            fs::copy_file(golden, diffs / (stem + "-expected.png"), fs::copy_options::overwrite_existing);
-            fs::copy_file(replay.FramePath(frame, "png"), diffs / (stem + "-actual.png"),
-                          fs::copy_options::overwrite_existing);
-            WriteDiff(diffs / (stem + "-diff.png"), expected, actual);
-            ADD_FAILURE() << "screen \"" << tour.screens[i].name << "\" (frame " << frame
-                          << "): " << difference << "\n  expected, actual and diff pictures in "
-                          << diffs.string();
+            ExpectLikeGolden(tour.name, GoldenStem(tour, i), replay.FramePath(frame, "png"),
+                             "frame " + std::to_string(frame));
         }
     }
     if (rewrite) GTEST_SKIP() << "goldens rewritten; look at them before committing";
+}
+
+// The exported screens at 1:1, by name: "09-extra-menu-02-news-1".
+std::vector<std::string> ExportedScreens(const fs::path& dir) {
+    std::vector<std::string> stems;
+    for (const fs::directory_entry& entry : fs::directory_iterator(dir / "screens")) {
+        const std::string stem = entry.path().stem().string();
+        if (entry.path().extension() == ".png" && !stem.ends_with("@2x")) stems.push_back(stem);
+    }
+    std::sort(stems.begin(), stems.end());
+    return stems;
+}
+
+TEST(GoldenFrames, EveryScreenOfTheEditionLooksAsItsGolden) {
+    const fs::path dir = zebtest::ScratchDir("zebdisk-golden-export");
+    const std::string command = "'" + (zebtest::EditionDir() / "zebdisk-replay").string() + "' --export '" +
+                                (dir / "out").string() + "' > '" + (dir / "log").string() + "' 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    const std::vector<std::string> exported = ExportedScreens(dir / "out");
+    ASSERT_FALSE(exported.empty());
+
+    if (std::getenv("ZEB_WRITE_GOLDENS") != nullptr) {
+        fs::remove_all(GoldenDir("edition"));
+        fs::create_directories(GoldenDir("edition"));
+        for (const std::string& stem : exported)
+            fs::copy_file(dir / "out" / "screens" / (stem + ".png"), GoldenDir("edition") / (stem + ".png"));
+        GTEST_SKIP() << "goldens rewritten; look at them before committing";
+    }
+    for (const std::string& stem : exported)
+        ExpectLikeGolden("edition", stem, dir / "out" / "screens" / (stem + ".png"), "the edition's walk");
+    // A golden whose screen the walk no longer reaches is a screen lost.
+    for (const fs::directory_entry& entry : fs::directory_iterator(GoldenDir("edition"))) {
+        const std::string stem = entry.path().stem().string();
+        EXPECT_TRUE(std::binary_search(exported.begin(), exported.end(), stem))
+            << "the edition's walk no longer shows " << stem;
+    }
 }
 
 }  // namespace
