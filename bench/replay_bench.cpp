@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "app/edition_tour.h"
+
 extern char** environ;
 
 namespace {
@@ -36,12 +38,13 @@ int RunReplay(const std::vector<std::string>& args) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-void BM_ReplayFiveThousandMenuKeysWithoutFrames(benchmark::State& state) {
+// Replays this key script with --frames none, once per iteration.
+void ReplayWithoutFrames(benchmark::State& state, const std::string& script) {
     const std::filesystem::path dir =
         std::filesystem::temp_directory_path() / ("zebdisk-bench-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
     const std::filesystem::path keys = dir / "keys.txt";
-    std::ofstream(keys) << "n" << std::string(5000, 'x') << "q{Enter}";
+    std::ofstream(keys) << script;
     const std::vector<std::string> args = {std::string(ZEB_EDITION_DIR) + "/zebdisk-replay",
                                            "--keys",
                                            keys.string(),
@@ -55,37 +58,22 @@ void BM_ReplayFiveThousandMenuKeysWithoutFrames(benchmark::State& state) {
             break;
         }
     }
-    state.SetItemsProcessed(state.iterations() * 5000);
     std::filesystem::remove_all(dir);
+}
+
+void BM_ReplayFiveThousandMenuKeysWithoutFrames(benchmark::State& state) {
+    ReplayWithoutFrames(state, "n" + std::string(5000, 'x') + "q{Enter}");
+    state.SetItemsProcessed(state.iterations() * 5000);
 }
 BENCHMARK(BM_ReplayFiveThousandMenuKeysWithoutFrames)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The whole edition in reading order, every section and every page, the extra menu's four
-// sub-articles and the stars after the replay's 1000 rounds, as one run with no frame files.
-// Target: under 0.3 s, start-up of the process included.
+// The edition's own walk in reading order (the one the export takes): every section and page,
+// the extra menu's four sub-articles and the stars after the replay's 1000 rounds, as one run with
+// no frame files. Target: under 0.3 s, start-up of the process included.
 void BM_ReplayWholeEditionWithoutFrames(benchmark::State& state) {
-    const std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("zebdisk-bench-" + std::to_string(getpid()));
-    std::filesystem::create_directories(dir);
-    const std::filesystem::path keys = dir / "keys.txt";
-    std::ofstream(keys) << "n"
-                        << "ixxxxxx" << "uxxx" << "axxxxxxxxxx" << "bxxxx" << "jxx" << "px" << "h  "
-                        << "t" << std::string(22, ' ') << "kxxxxx" << "eaxxmxwxvxxxxxq"
-                        << "q{Enter}";
-    const std::vector<std::string> args = {std::string(ZEB_EDITION_DIR) + "/zebdisk-replay",
-                                           "--keys",
-                                           keys.string(),
-                                           "--out",
-                                           (dir / "out").string(),
-                                           "--frames",
-                                           "none"};
-    for (auto _ : state) {
-        if (RunReplay(args) != 0) {
-            state.SkipWithError("zebdisk-replay did not end with 0");
-            break;
-        }
-    }
-    std::filesystem::remove_all(dir);
+    std::string script;
+    for (const TourSection& section : EditionTour()) script += section.keys;
+    ReplayWithoutFrames(state, script);
 }
 BENCHMARK(BM_ReplayWholeEditionWithoutFrames)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -20,6 +20,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/edition_tour.h"
 #include "app/program.h"
 #include "app/program_state.h"
 #include "platform/backend.h"
@@ -30,25 +31,6 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-struct Tour {
-    const char* name;
-    std::string_view keys;  // after "n" at the welcome screen; "q" and Enter follow
-};
-
-// The sections as the golden tours read them; the extra menu visits all four sub-articles.
-constexpr Tour kTours[] = {
-    {"MailboxContacts", "kxxxxx"},
-    {"ExtraMenu", "eaxxmxwxvxxxxxq"},
-    {"NetInfo", "ixxxxxx"},
-    {"PlayerTips", "uxxx"},
-    {"PdTip", "px"},
-    {"Notes", "h  "},
-    {"TopTips", "t                      "},
-    {"Adventure", "axxxxxxxxxx"},
-    {"ActionSimulation", "bxxxx"},
-    {"JumpRun", "jxx"},
-};
 
 // Keys from a list, one whenever the program waits or has polled `pollsPerKey` times; no clock.
 class BenchBackend final : public platform::Backend {
@@ -136,14 +118,15 @@ Run RunProgram(const std::string& keys, long pollsPerKey) {
     return run;
 }
 
-std::string TourKeys(const Tour& tour) {
-    return "n" + std::string(tour.keys) + "q\r";
+// A section of the edition's walk after "n" at the welcome screen, then "q" and Enter.
+std::string SectionKeys(const TourSection& section) {
+    return "n" + std::string(section.keys) + "q\r";
 }
 
 // The welcome screen, graphics start, the opening, title and main menu screens and the
 // farewell, then the section's screens; each section's benchmark includes the framing screens.
-void BM_SectionScreens(benchmark::State& state, const Tour& tour) {
-    const std::string keys = TourKeys(tour);
+void BM_SectionScreens(benchmark::State& state, const TourSection& section) {
+    const std::string keys = SectionKeys(section);
     std::vector<double> sums;
     for (auto _ : state) {
         const Run run = RunProgram(keys, 1000);
@@ -154,8 +137,7 @@ void BM_SectionScreens(benchmark::State& state, const Tour& tour) {
     for (std::size_t i = 0; i < sums.size(); ++i) {
         char name[32];
         std::snprintf(name, sizeof name, "s%02zu_us", i + 1);
-        state.counters[name] =
-            benchmark::Counter(sums[i] * 1e6, benchmark::Counter::kAvgIterations);
+        state.counters[name] = benchmark::Counter(sums[i] * 1e6, benchmark::Counter::kAvgIterations);
     }
 }
 
@@ -168,13 +150,17 @@ void BM_TwinkleRounds(benchmark::State& state) {
         state.SetIterationTime(run.pollSeconds);
         rounds += run.pollRounds;
     }
-    state.counters["rounds_per_s"] = benchmark::Counter(static_cast<double>(rounds), benchmark::Counter::kIsRate);
+    state.counters["rounds_per_s"] =
+        benchmark::Counter(static_cast<double>(rounds), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_TwinkleRounds)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 const bool kRegistered = [] {
-    for (const Tour& tour : kTours)
-        benchmark::RegisterBenchmark((std::string("BM_WorstScreen/") + tour.name).c_str(), BM_SectionScreens, tour)
+    // The walk's first and last parts (the start and the farewell) are in every section's run.
+    const std::vector<TourSection>& tour = EditionTour();
+    for (std::size_t s = 1; s + 1 < tour.size(); ++s)
+        benchmark::RegisterBenchmark((std::string("BM_WorstScreen/") + std::string(tour[s].id)).c_str(),
+                                     BM_SectionScreens, tour[s])
             ->UseManualTime()
             ->Unit(benchmark::kMicrosecond);
     return true;
