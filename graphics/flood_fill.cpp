@@ -159,11 +159,66 @@ __attribute__((target("avx2"))) void PaintRangeAvx2(uint8_t* row, int left, int 
     StoreLanes(row + last, PaintLanes(paint, last));
 }
 #undef ZEB_AVX2
+
+// With AVX-512 the same pass takes 64 pixels a step, and the ends of a run are masked stores: a
+// CPU that writes 64 bytes a cycle (as memset does there) then paints at that width too.
+#define ZEB_AVX512 __attribute__((target("avx512f,avx512bw"), always_inline)) inline
+
+constexpr int kWideLanes = 64;
+static_assert(kWidth % kWideLanes == 0);
+
+ZEB_AVX512 __m512i LoadWide(const uint8_t* at) {
+    return _mm512_loadu_si512(at);
+}
+ZEB_AVX512 __m512i PaintWide(Paint paint, int x) {
+    return paint.pattern ? LoadWide(paint.pattern + (x & 7))
+                         : _mm512_set1_epi8(static_cast<char>(paint.colour));
+}
+// Lanes 0 <= i < n, for 0 <= n <= 64.
+ZEB_AVX512 __mmask64 FirstLanes(int n) {
+    return n >= kWideLanes ? ~__mmask64{0} : (__mmask64{1} << n) - 1;
+}
+
+__attribute__((target("avx512f,avx512bw"))) int PaintToBorderAvx512(uint8_t* row, int x, Paint paint,
+                                                                    uint8_t border) {
+    const __m512i borders = _mm512_set1_epi8(static_cast<char>(border));
+    const __m512i fill = PaintWide(paint, x);  // blocks 64 apart share the pattern's phase
+    for (; x <= kWidth - 2 * kWideLanes; x += 2 * kWideLanes) {
+        const __mmask64 hits = _mm512_cmpeq_epi8_mask(LoadWide(row + x), borders) |
+                               _mm512_cmpeq_epi8_mask(LoadWide(row + x + kWideLanes), borders);
+        if (hits) break;
+        _mm512_storeu_si512(row + x, fill);
+        _mm512_storeu_si512(row + x + kWideLanes, fill);
+    }
+    for (; x < kWidth; x += kWideLanes) {
+        // The row's last block may be short: lanes past the row are neither read nor written.
+        const __mmask64 inRow = FirstLanes(kWidth - x);
+        const __mmask64 hits =
+            _mm512_mask_cmpeq_epi8_mask(inRow, _mm512_maskz_loadu_epi8(inRow, row + x), borders);
+        if (hits) {
+            const int end = std::countr_zero(hits);
+            _mm512_mask_storeu_epi8(row + x, FirstLanes(end), fill);
+            return x + end - 1;
+        }
+        _mm512_mask_storeu_epi8(row + x, inRow, fill);
+    }
+    return kWidth - 1;
+}
+
+__attribute__((target("avx512f,avx512bw"))) void PaintRangeAvx512(uint8_t* row, int left, int right,
+                                                                  Paint paint) {
+    const __m512i fill = PaintWide(paint, left);
+    int x = left;
+    for (; x + kWideLanes <= right + 1; x += kWideLanes) _mm512_storeu_si512(row + x, fill);
+    if (x <= right) _mm512_mask_storeu_epi8(row + x, FirstLanes(right + 1 - x), fill);
+}
+#undef ZEB_AVX512
 #endif
 
 RowPainter ChooseRowPainter(bool anyCpu) {
 #if defined(__x86_64__)
     __builtin_cpu_init();
+    if (!anyCpu && __builtin_cpu_supports("avx512bw")) return {PaintToBorderAvx512, PaintRangeAvx512};
     if (!anyCpu && __builtin_cpu_supports("avx2")) return {PaintToBorderAvx2, PaintRangeAvx2};
 #endif
     (void)anyCpu;
@@ -184,10 +239,14 @@ struct Span {
 // Kept between fills so that a fill allocates nothing once the largest region has been seen.
 struct FillScratch {
     std::array<uint64_t, kWordsPerRow * kHeight> claimed{};  // pixels already in a found run
-    std::vector<Span> spans;                                 // runs still to be looked around
-    std::array<uint8_t, 8 * kWidth> patternRows{};           // the pattern laid out across the screen
-    int preparedPattern = -1, preparedColour = -1;           // what patternRows holds
-    int top = kHeight, bottom = -1;                          // the rows runs were claimed in
+    // Rows claimed whole, by one run without a border pixel: their bits in `claimed` stay clear.
+    // Large fills are mostly such rows; a flag instead of ten words each is an eighth of the time.
+    std::array<uint8_t, kHeight> rowClaimed{};
+    std::vector<Span> spans;                        // runs still to be looked around
+    std::array<uint8_t, 8 * kWidth> patternRows{};  // the pattern laid out across the screen
+    int preparedPattern = -1, preparedColour = -1;  // what patternRows holds
+    int top = kHeight, bottom = -1;                 // the rows runs were claimed in
+    int bitsTop = kHeight, bitsBottom = -1;         // the rows with bits set in `claimed`
 };
 FillScratch scratch;
 
@@ -208,17 +267,20 @@ bool IsClaimed(const uint64_t* bits, int x) {
     return (bits[x >> 6] >> (x & 63)) & 1u;
 }
 
-void SetClaimed(uint64_t* bits, int left, int right) {
+bool IsClaimedAt(int y, int x) {
+    return scratch.rowClaimed[y] || IsClaimed(ClaimedRow(y), x);
+}
+
+// A run is a whole stretch between border pixels, so a run across the whole row is the only run
+// of its row: that row is claimed whole or bit by bit, never both.
+void SetClaimed(int y, int left, int right) {
     if (left == 0 && right == kWidth - 1) {
-        // A run across the whole row, as large fills are made of: stored two words at a time and
-        // not read first (reading the bits of a row the fill has not reached yet waits for the
-        // cache; this way a full-screen fill takes an eighth less time).
-        using TwoWords = uint64_t __attribute__((vector_size(16)));
-        const TwoWords ones = TwoWords{} - 1;
-        static_assert(kWordsPerRow % 2 == 0);
-        for (int w = 0; w < kWordsPerRow; w += 2) std::memcpy(bits + w, &ones, sizeof ones);
+        scratch.rowClaimed[y] = 1;
         return;
     }
+    scratch.bitsTop = std::min(scratch.bitsTop, y);
+    scratch.bitsBottom = std::max(scratch.bitsBottom, y);
+    uint64_t* bits = ClaimedRow(y);
     const int first = left >> 6;
     const int last = right >> 6;
     const uint64_t head = ~uint64_t{0} << (left & 63);
@@ -273,15 +335,18 @@ struct Run {
 
 // Claims and paints the whole run through x, a pixel of row y that is unclaimed and not of the
 // border colour.
+Paint PaintOf(const Fill& fill, int y) {
+    return {fill.patternRows ? &fill.patternRows[static_cast<std::size_t>(y & 7) * kWidth] : nullptr,
+            fill.colour};
+}
+
 Run ClaimRun(const Fill& fill, int y, int x) {
     uint8_t* row = RowOf(y);
-    const Paint paint{
-        fill.patternRows ? &fill.patternRows[static_cast<std::size_t>(y & 7) * kWidth] : nullptr,
-        fill.colour};
+    const Paint paint = PaintOf(fill, y);
     const int right = rowPainter.paintToBorder(row, x, paint, fill.border);
     const int left = RunLeft(row, x, fill.border);  // left of x nothing is painted yet
     if (left < x) rowPainter.paintRange(row, left, x - 1, paint);
-    SetClaimed(ClaimedRow(y), left, right);
+    SetClaimed(y, left, right);
     return {left, right};
 }
 
@@ -302,7 +367,7 @@ void Queue(int y, Run run, const Parent& parent) {
 // found is handed back for the caller to go on with, unless `queueAll`; the others are queued.
 Run ClaimRunsAlong(const Fill& fill, int y, int left, int right, const Parent& parent, bool queueAll) {
     Run first{0, -1};
-    if (y < 0 || y >= kHeight || left > right) return first;
+    if (y < 0 || y >= kHeight || left > right || scratch.rowClaimed[y]) return first;
     const uint8_t* row = RowOf(y);
     const uint64_t* bits = ClaimedRow(y);
     for (int x = left; x <= right;) {
@@ -322,6 +387,27 @@ Run ClaimRunsAlong(const Fill& fill, int y, int left, int right, const Parent& p
     return first;
 }
 
+// From the whole row y, claims and paints the runs that start at the left edge of the rows that
+// follow it in direction `ahead`, for as long as each is a whole row; returns the last whole row.
+// The run that ends the chain short of the right edge is claimed and painted too and handed back
+// in `shorter` (empty when the chain ends at the screen's edge, a claimed row or a border pixel
+// at the left edge).
+int FollowWholeRows(const Fill& fill, int y, int ahead, Run& shorter) {
+    shorter = {0, -1};
+    for (int next = y + ahead; next >= 0 && next < kHeight; next += ahead) {
+        uint8_t* row = RowOf(next);
+        if (scratch.rowClaimed[next] || row[0] == fill.border) break;
+        const int right = rowPainter.paintToBorder(row, 0, PaintOf(fill, next), fill.border);
+        SetClaimed(next, 0, right);
+        if (right < kWidth - 1) {
+            shorter = {0, right};
+            break;
+        }
+        y = next;
+    }
+    return y;
+}
+
 // Looks around a claimed run and goes on with one run it finds in the row ahead, row after row,
 // for as long as there is one; whatever else turns up, in either direction, is queued. Most
 // regions are a few long chains of runs, which this follows without a round trip through the
@@ -331,7 +417,7 @@ void Follow(const Fill& fill, Span at) {
     int parentLeft = at.parentLeft, parentRight = at.parentRight;
     const int firstY = y;
     for (;;) {
-        const Parent parent{y, left, right};
+        Parent parent{y, left, right};
         int ahead = -from;
         if (from == 0) {
             ClaimRunsAlong(fill, y - 1, left, right, parent, true);
@@ -341,10 +427,25 @@ void Follow(const Fill& fill, Span at) {
             if (left < parentLeft) ClaimRunsAlong(fill, y + from, left, parentLeft - 1, parent, true);
             if (right > parentRight) ClaimRunsAlong(fill, y + from, parentRight + 1, right, parent, true);
         }
+        Run shorter{0, -1};
+        if (left == 0 && right == kWidth - 1 && from != 0) {
+            // Whole rows one after another, the inside of a large region: towards the parent
+            // nothing can be new, and ahead is either the next whole row or what ends the chain.
+            const int start = y;
+            y = FollowWholeRows(fill, y, ahead, shorter);
+            if (y != start) {
+                parentLeft = 0;
+                parentRight = kWidth - 1;
+                parent.y = y;
+            }
+        }
         const int nextY = y + ahead;
         if (nextY < 0 || nextY >= kHeight) break;
         Run next;
-        if (!IsClaimed(ClaimedRow(nextY), left) && RowOf(nextY)[left] != fill.border) {
+        if (!shorter.Empty()) {
+            next = shorter;
+            ClaimRunsAlong(fill, nextY, next.right + 1, right, parent, true);
+        } else if (!IsClaimedAt(nextY, left) && RowOf(nextY)[left] != fill.border) {
             // The usual case: the run ahead starts below or before this one.
             next = ClaimRun(fill, nextY, left);
             if (next.right < right) ClaimRunsAlong(fill, nextY, next.right + 1, right, parent, true);
@@ -371,10 +472,16 @@ void FillRegion(int x, int y, const Fill& fill) {
                   0, -1, 0});
     for (std::size_t next = 0; next < scratch.spans.size(); ++next) Follow(fill, scratch.spans[next]);
     // Releasing the claimed rows whole is cheaper than run by run.
-    std::memset(ClaimedRow(scratch.top), 0,
-                static_cast<std::size_t>(scratch.bottom - scratch.top + 1) * kWordsPerRow * sizeof(uint64_t));
+    std::memset(&scratch.rowClaimed[scratch.top], 0,
+                static_cast<std::size_t>(scratch.bottom - scratch.top + 1));
+    if (scratch.bitsTop <= scratch.bitsBottom)
+        std::memset(ClaimedRow(scratch.bitsTop), 0,
+                    static_cast<std::size_t>(scratch.bitsBottom - scratch.bitsTop + 1) * kWordsPerRow *
+                        sizeof(uint64_t));
     scratch.top = kHeight;
     scratch.bottom = -1;
+    scratch.bitsTop = kHeight;
+    scratch.bitsBottom = -1;
 }
 
 }  // namespace

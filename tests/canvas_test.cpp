@@ -779,10 +779,20 @@ TEST_F(CanvasTest, FloodFillFindsExactlyTheFourConnectedRegionOnScatteredBorders
             state = state * 1664525u + 1013904223u;
             return state >> 8;
         };
-        for (int density : {20, 35, 40, 45, 55}) {
-            SCOPED_TRACE(density);
+        // Density of border specks in percent; `rowsWithout`: one row in that many is left free
+        // of specks, so chains of whole rows meet rows the specks cut up (0: no free rows).
+        struct Layout {
+            int density;
+            int rowsWithout;
+        };
+        for (const Layout layout :
+             {Layout{20, 0}, {35, 0}, {40, 0}, {45, 0}, {55, 0}, {2, 2}, {5, 3}, {1, 1}}) {
+            SCOPED_TRACE(testing::Message()
+                         << layout.density << "% specks, free rows 1 in " << layout.rowsWithout);
+            const int density = layout.density;
             ClearDevice();
-            for (int y = 0; y < kH; ++y)
+            for (int y = 0; y < kH; ++y) {
+                if (layout.rowsWithout > 0 && next() % layout.rowsWithout == 0) continue;
                 for (int x = 0; x < kW; ++x) {
                     const uint32_t roll = next() % 100;
                     if (roll < static_cast<uint32_t>(density))
@@ -790,6 +800,7 @@ TEST_F(CanvasTest, FloodFillFindsExactlyTheFourConnectedRegionOnScatteredBorders
                     else if (roll < static_cast<uint32_t>(density) + 10)
                         PutPixel(x, y, 1 + roll % 7);
                 }
+            }
             const auto before = graphics::Frame().pixels;
             int sx = 320, sy = 240;
             while (PixelAt(sx, sy) == 15) ++sx;

@@ -86,6 +86,8 @@ def changes(text):
 
 
 def apply(text, change):
+    if len(change) == 4:  # a given change: the whole text as changed
+        return change[2]
     lines = text.split("\n")
     n, _, new = change
     if new is None:
@@ -129,10 +131,9 @@ def main():
             for old, new in args.change:
                 start = original.find(old)
                 while start >= 0:
-                    n = original.count("\n", 0, start)
-                    lines = original.split("\n")
-                    col = start - sum(len(l) + 1 for l in lines[:n])
-                    offered.append((n, f"{old} -> {new}", lines[n][:col] + new + lines[n][col + len(old):]))
+                    # The whole changed text, so that a change may span lines.
+                    changed = original[:start] + new + original[start + len(old):]
+                    offered.append((original.count("\n", 0, start), f"{old!r} -> {new!r}", changed, True))
                     start = original.find(old, start + 1)
         else:
             offered = changes(original)
