@@ -82,18 +82,38 @@ std::vector<std::string> ConsoleTexts(const platform::TextScreen& screen) {
 }
 
 // The texts of a graphics screen in the order they were drawn. A word drawn as a coloured initial
-// and its rest ("U" + "ser Spiele-Tips...") is joined; a text drawn again close by (a shadow) is
-// kept once.
+// and its rest ("U" + "ser Spiele-Tips...") is joined; so is a line typed out a character at a
+// time, whose blanks are not drawn at all (the gap they leave is a whole number of steps); a text
+// drawn again close by (a shadow) is kept once.
 std::vector<std::string> GraphicsTexts(std::span<const platform::TextOnScreen> drawn) {
     struct Piece {
         int x, y, end;
         std::string text;
+        bool typed = true;  // so far one character at a time, on one baseline
+        int lastX = 0, step = 0;
     };
     std::vector<Piece> pieces;
     for (const platform::TextOnScreen& text : drawn) {
         if (text.text.find_first_not_of(' ') == std::string::npos) continue;
+        // One character: one UTF-8 sequence (umlauts are two bytes).
+        const bool single =
+            !text.text.empty() && (static_cast<unsigned char>(text.text[0]) < 0x80
+                                       ? text.text.size() == 1
+                                       : std::count_if(text.text.begin(), text.text.end(), [](char c) {
+                                             return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+                                         }) == 1);
         bool placed = false;
         for (Piece& piece : pieces) {
+            if (single && piece.typed && piece.y == text.y && text.x > piece.lastX) {
+                const int gap = text.x - piece.lastX;
+                if (piece.step == 0 || gap < piece.step) piece.step = gap;
+                const int steps = (gap + piece.step / 2) / piece.step;
+                piece.text += std::string(static_cast<std::size_t>(std::max(0, steps - 1)), ' ') + text.text;
+                piece.lastX = text.x;
+                piece.end = text.x + text.width;
+                placed = true;
+                break;
+            }
             const bool near = std::abs(piece.y - text.y) <= 10;
             if (near && piece.text == text.text && std::abs(piece.x - text.x) <= 10) {
                 placed = true;  // shadow
@@ -103,12 +123,24 @@ std::vector<std::string> GraphicsTexts(std::span<const platform::TextOnScreen> d
             if (near && initial && text.x >= piece.end - 4 && text.x <= piece.end + 12) {
                 piece.text += text.text;
                 piece.end = text.x + text.width;
+                piece.typed = false;
                 placed = true;
                 break;
             }
         }
-        if (!placed) pieces.push_back({text.x, text.y, text.x + text.width, text.text});
+        if (!placed) pieces.push_back({text.x, text.y, text.x + text.width, text.text, single, text.x, 0});
     }
+    // Typed-out lines all grow at once, column by column: they read from top to bottom.
+    std::vector<std::size_t> typedSlots;
+    std::vector<Piece> typedPieces;
+    for (std::size_t i = 0; i < pieces.size(); ++i)
+        if (pieces[i].typed && pieces[i].step > 0) {
+            typedSlots.push_back(i);
+            typedPieces.push_back(pieces[i]);
+        }
+    std::stable_sort(typedPieces.begin(), typedPieces.end(),
+                     [](const Piece& a, const Piece& b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
+    for (std::size_t i = 0; i < typedSlots.size(); ++i) pieces[typedSlots[i]] = typedPieces[i];
     std::vector<std::string> texts;
     for (Piece& piece : pieces) {
         const std::size_t first = piece.text.find_first_not_of(' ');
@@ -134,11 +166,20 @@ std::string Html(std::string_view text) {
     std::string out;
     for (char c : text) {
         switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            default: out += c;
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            default:
+                out += c;
         }
     }
     return out;
@@ -153,9 +194,33 @@ std::string KeyName(const platform::ScriptKey& key) {
     return "{" + std::to_string(key.code) + "}";
 }
 
-std::string AltText(const ExportedScreen& shot) {
+// A text with its digits and blanks left out: "20 Festplatten! 05/22" and "... 06/22" are alike.
+std::string Shape(const std::string& text) {
+    std::string shape;
+    for (char c : text)
+        if (!(c >= '0' && c <= '9') && c != ' ') shape.push_back(c);
+    return shape;
+}
+
+// Section, screen, and the first text that belongs to this screen rather than to the section's
+// screens at large (a heading, a page label shared by half of them or more): a review's title,
+// a hard disk's model, a mailbox list's first entry.
+std::string AltText(const ExportedScreen& shot, const std::vector<ExportedScreen>& shots) {
     std::string alt = std::string(shot.section->title) + " – " + std::string(shot.screen->label);
-    if (!shot.texts.empty()) alt += ": „" + shot.texts.front() + "“";
+    auto shared = [&](const std::string& text) {
+        int screens = 0, with = 0;
+        for (const ExportedScreen& other : shots) {
+            if (other.section != shot.section) continue;
+            ++screens;
+            with += std::any_of(other.texts.begin(), other.texts.end(),
+                                [&](const std::string& t) { return Shape(t) == Shape(text); });
+        }
+        return with > 1 && 2 * with >= screens;
+    };
+    for (const std::string& text : shot.texts) {
+        if (Shape(text).empty() || shared(text)) continue;
+        return alt + ": „" + text + "“";
+    }
     return alt;
 }
 
@@ -169,7 +234,8 @@ constexpr const char* kStyle =
 void WriteIndex(const fs::path& dir, const std::vector<ExportedScreen>& shots) {
     std::ofstream out(dir / "index.html");
     out << "<!DOCTYPE html>\n<html lang=\"de\">\n<head>\n<meta charset=\"utf-8\">\n"
-        << "<title>ZEB-DISK 04/94 – alle Bildschirme</title>\n<style>" << kStyle << "</style>\n</head>\n<body>\n"
+        << "<title>ZEB-DISK 04/94 – alle Bildschirme</title>\n<style>" << kStyle
+        << "</style>\n</head>\n<body>\n"
         << "<h1>ZEB-DISK 04/94 – every screen of the edition</h1>\n"
         << "<p>In reading order. Each picture links to its full size; the texts are in "
         << "<a href=\"edition.html\">edition.html</a> and <a href=\"edition.txt\">edition.txt</a>.</p>\n";
@@ -178,14 +244,15 @@ void WriteIndex(const fs::path& dir, const std::vector<ExportedScreen>& shots) {
         if (shot.section != open) {
             if (open) out << "</section>\n";
             open = shot.section;
-            out << "<section id=\"" << shot.section->id << "\">\n<h2>" << Html(shot.section->title) << "</h2>\n";
+            out << "<section id=\"" << shot.section->id << "\">\n<h2>" << Html(shot.section->title)
+                << "</h2>\n";
         }
         const std::string one = "screens/" + shot.stem + ".png";
         const std::string two = "screens/" + shot.stem + "@2x.png";
         out << "<figure><a href=\"" << one << "\"><img src=\"" << one << "\" width=\"" << shot.width
-            << "\" height=\"" << shot.height << "\" alt=\"" << Html(AltText(shot)) << "\"></a>\n<figcaption>"
-            << Html(shot.screen->label) << " · <a href=\"" << one << "\">1:1</a> · <a href=\"" << two
-            << "\">2×</a></figcaption></figure>\n";
+            << "\" height=\"" << shot.height << "\" alt=\"" << Html(AltText(shot, shots))
+            << "\"></a>\n<figcaption>" << Html(shot.screen->label) << " · <a href=\"" << one
+            << "\">1:1</a> · <a href=\"" << two << "\">2×</a></figcaption></figure>\n";
     }
     if (open) out << "</section>\n";
     out << "</body>\n</html>\n";
@@ -260,8 +327,10 @@ int ExportEdition(const std::string& dirName) {
     options.watchFrames = [&](const platform::ReplayFrame& frame) {
         const std::vector<std::string> texts =
             frame.graphics ? GraphicsTexts(frame.texts) : ConsoleTexts(frame.console);
-        const std::size_t s = frame.keysRead == 0 ? 0 : sectionOfKey[std::min<std::size_t>(
-                                                            frame.keysRead - 1, sectionOfKey.size() - 1)];
+        const std::size_t s =
+            frame.keysRead == 0
+                ? 0
+                : sectionOfKey[std::min<std::size_t>(frame.keysRead - 1, sectionOfKey.size() - 1)];
         const uint64_t print = Fingerprint(frame);
         auto found = seen.find(print);
         std::string stem;
@@ -282,7 +351,8 @@ int ExportEdition(const std::string& dirName) {
             }
             const TourScreen& screen = section.screens[named[s]++];
             if (atKey == screen.withoutKey && problem.empty())
-                problem = "screen " + std::string(screen.name) + (atKey ? " waits for a key" : " is shown without a key");
+                problem = "screen " + std::string(screen.name) +
+                          (atKey ? " waits for a key" : " is shown without a key");
             char number[8];
             std::snprintf(number, sizeof number, "%02zu-", s + 1);
             char page[8];
@@ -304,13 +374,15 @@ int ExportEdition(const std::string& dirName) {
             tourKeys.push_back({KeyName(keys[frame.keysRead]), stem, twinkles});
         }
     };
-    const int status = platform::RunOnBackend(platform::MakeScriptedBackend(std::move(options)), ZebDiskProgram);
+    const int status =
+        platform::RunOnBackend(platform::MakeScriptedBackend(std::move(options)), ZebDiskProgram);
     fs::remove(dir / "screens" / "events.log", ec);
 
     for (std::size_t s = 0; s < tour.size() && problem.empty(); ++s)
         if (named[s] != tour[s].screens.size())
-            problem = "section " + std::string(tour[s].id) + " names " + std::to_string(tour[s].screens.size()) +
-                      " screens, the run showed " + std::to_string(named[s]);
+            problem = "section " + std::string(tour[s].id) + " names " +
+                      std::to_string(tour[s].screens.size()) + " screens, the run showed " +
+                      std::to_string(named[s]);
     if (status != 0 && problem.empty()) problem = "the walk ended with status " + std::to_string(status);
     if (!problem.empty()) {
         std::cerr << "zebdisk-replay: export: " << problem << "\nnew screens of the walk:\n" << listing.str();
@@ -323,6 +395,7 @@ int ExportEdition(const std::string& dirName) {
     tourFile << "# key<TAB>screen shown when the key is read<TAB>twinkles\n";
     for (const TourKey& key : tourKeys)
         tourFile << key.key << '\t' << key.stem << '\t' << (key.twinkles ? "twinkles" : "-") << '\n';
-    std::cout << shots.size() << " screens, " << tourKeys.size() << " keys, written to " << dir.string() << "\n";
+    std::cout << shots.size() << " screens, " << tourKeys.size() << " keys, written to " << dir.string()
+              << "\n";
     return 0;
 }

@@ -56,12 +56,15 @@ read -r _ loaded _ broken rest <<<"$result"
 (( broken == 0 )) || fail "pictures that did not load: $rest"
 
 # The texts: valid UTF-8, in reading order from the welcome to the farewell, with words of the
-# console screens, the menus and the articles.
+# console screens, the menus and the articles; the video tips, typed out a column at a time with
+# their blanks left undrawn, read as whole lines in the order of the page.
 iconv -f UTF-8 -t UTF-8 edition.txt >/dev/null || fail "edition.txt is not UTF-8"
 iconv -f UTF-8 -t UTF-8 edition.html >/dev/null || fail "edition.html is not UTF-8"
 last=0
 for words in "Herzlich Willkommen zur ZEB-DISK 04/94" "Was fuer eine Sample Rate" "Adventures/ Rollen/ Strategie" \
-    "DAS GEHEIMNIS VON BURG NEBELSTEIN" "PLUTONIUM POWER" "-  A K T U E L L  -" "By,By... Call soon for your MAIL-BOX"; do
+    "DAS GEHEIMNIS VON BURG NEBELSTEIN" "PLUTONIUM POWER" "-  A K T U E L L  -" \
+    "NAME........ : DAS GESPENST VON BURG EULENFELS" "FILM ART.... : Grusel-Komödie" \
+    "will partout nicht ausziehen: es poltert, es spukt, und am" "By,By... Call soon for your MAIL-BOX"; do
     line=$(grep -n -F -m1 -- "$words" edition.txt | cut -d: -f1)
     [[ -n $line ]] || fail "edition.txt lacks \"$words\""
     (( line > last )) || fail "\"$words\" stands before the text it follows"
