@@ -47,10 +47,5 @@ if ! ldd "$EDITION/zebdisk" | grep -q libasan; then
     ((peak_kb < 60 * 1024)) || fail "peak resident size $((peak_kb / 1024)) MB"
 fi
 
-xdotool key q
-sleep 1
-xdotool key Return
-wait_for_exit 20
-[[ -n "$ZEB_EXIT" ]] || fail "the program did not end"
-[[ "$ZEB_EXIT" == 0 ]] || fail "exit code $ZEB_EXIT, not 0 ($(cat "$SHOTS/stderr.txt"))"
+quit_from_main_menu
 echo "PASS"

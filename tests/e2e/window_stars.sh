@@ -43,10 +43,5 @@ echo "CPU while the stars twinkle: $used ticks in 5 s (${ticks_per_second} ticks
 
 xdotool key space
 wait_for_screen 10 menu_shown || fail "the key did not end the twinkling"
-xdotool key q
-sleep 1
-xdotool key Return
-wait_for_exit 20
-[[ -n "$ZEB_EXIT" ]] || fail "the program did not end"
-[[ "$ZEB_EXIT" == 0 ]] || fail "exit code $ZEB_EXIT, not 0 ($(cat "$SHOTS/stderr.txt"))"
+quit_from_main_menu
 echo "PASS"

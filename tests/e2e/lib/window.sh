@@ -139,3 +139,13 @@ wait_for_screen() {
 cpu_ticks() {
     awk '{ print $14 + $15 }' "/proc/$ZEB_PID/stat"
 }
+
+# From the main menu: "q" to the farewell screen, Enter to end; the program must end with 0.
+quit_from_main_menu() {
+    xdotool key q
+    sleep 1
+    xdotool key Return
+    wait_for_exit 20
+    [[ -n "$ZEB_EXIT" ]] || fail "the program did not end"
+    [[ "$ZEB_EXIT" == 0 ]] || fail "exit code $ZEB_EXIT, not 0 ($(cat "$SHOTS/stderr.txt"))"
+}
