@@ -8,10 +8,8 @@
 #include "graphics/text_size.h"
 #include "platform/keyboard.h"
 
-namespace {
-
-// The title font is Triplex on the first page and Sans Serif on the others.
-void AdventureFrame(uint16_t titleFont, platform::Cp437Text titleLine) {
+void ReviewSectionFrame(const ReviewSectionHeading& heading, uint16_t titleFont,
+                        platform::Cp437Text titleLine) {
     SetBkColor(0);
     SetColor(0);
     ClearDevice();
@@ -20,15 +18,23 @@ void AdventureFrame(uint16_t titleFont, platform::Cp437Text titleLine) {
         SetTextStyle(4, 0, TextSizeCounter);
     }
     SetColor(14);
-    OutTextXY(70, 20, " - Adventure/ Rollen/ Strategie -");
+    OutTextXY(heading.x, 20, heading.text);
     SetColor(6);
-    OutTextXY(70, 40, "------------------------");
+    OutTextXY(heading.ruleX, 40, heading.rule);
     for (int16_t size = 1; size <= 2; ++size) {
         TextSizeCounter = size;
         SetTextStyle(titleFont, 0, TextSizeCounter);
     }
     SetColor(14);
     OutTextXY(10, 80, titleLine);
+}
+
+namespace {
+
+// The title font is Triplex on the first page and Sans Serif on the others.
+void AdventureFrame(uint16_t titleFont, platform::Cp437Text titleLine) {
+    ReviewSectionFrame({70, " - Adventure/ Rollen/ Strategie -", 70, "------------------------"}, titleFont,
+                       titleLine);
 }
 
 }  // namespace

@@ -15,7 +15,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <initializer_list>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -42,16 +41,9 @@ struct Tour {
     std::vector<Screen> screens;
 };
 
-// Pages read one after the other, each on the frame after the one before.
-std::vector<Screen> Pages(int first, std::initializer_list<std::string_view> names) {
-    std::vector<Screen> screens;
-    for (std::string_view name : names) screens.push_back({first++, name});
-    return screens;
-}
-
 // What the edition's walk does not keep: the frames numbered as in a replay with --frames all.
 const Tour kTours[] = {
-    {"farewell-typed", "nqHallo{Backspace}{Enter}", Pages(11, {"farewell-hallo", "farewell-hall"})},
+    {"farewell-typed", "nqHallo{Backspace}{Enter}", {{11, "farewell-hallo"}, {12, "farewell-hall"}}},
     // The extra menu turns the main menu yellow before it clears the screen; after a sub-article a
     // lower-case key shows the extra menu again.
     {"extra-menu", "neaxxqq{Enter}", {{6, "main-menu-turned-yellow"}, {12, "extra-menu-after-news"}}},
