@@ -10,7 +10,6 @@
 
 #include "articles/articles.h"
 #include "articles/extra_menu.h"
-#include "articles/mailbox_contacts.h"
 #include "articles/video_tips.h"
 #include "content/extra_texts.h"
 #include "content/mailbox_texts.h"

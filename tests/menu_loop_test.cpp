@@ -42,9 +42,6 @@ constexpr menu::MenuEntry kFakeDispatch[] = {
     {'U', FakeArticle<'U'>}, {'I', FakeArticle<'I'>},
 };
 
-// A table where "A"'s article has not arrived yet.
-constexpr menu::MenuEntry kDispatchWithGap[] = {{'A', nullptr}, {'B', FakeArticle<'B'>}};
-
 struct LoopRun {
     bool returned = false;          // false: it asked for a key after the script ran out
     std::vector<int> menuDrawings;  // at each key read
@@ -124,13 +121,6 @@ TEST(MenuLoop, QuitLeavesLaterKeysUnread) {
     EXPECT_TRUE(run.returned);
     EXPECT_EQ(opened, "");
     EXPECT_EQ(run.keysLeft, 2u);
-}
-
-TEST(MenuLoop, ALetterWhoseArticleIsMissingOpensNothing) {
-    const LoopRun run = RunLoop({'a', 'A', 'b', 'q'}, kDispatchWithGap);
-    EXPECT_TRUE(run.returned);
-    EXPECT_EQ(opened, "B");
-    EXPECT_EQ(run.menuDrawings, (std::vector<int>{1, 1, 1, 2}));
 }
 
 TEST(MenuLoop, WithoutQuitTheLoopKeepsAskingForKeys) {

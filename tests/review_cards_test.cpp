@@ -17,7 +17,7 @@
 #include "content/action_reviews.h"
 #include "content/adventure_reviews.h"
 #include "content/jump_run_reviews.h"
-#include "content/review_card.h"
+#include "content/review_card_text.h"
 #include "graphics/canvas.h"
 #include "graphics/graphics_start.h"
 #include "graphics/text_size.h"
