@@ -14,6 +14,7 @@
 
 namespace {
 
+// What the extra menu keeps from one key to the next.
 struct ExtraMenuRecord {
     uint8_t extraMenuKey = 0;
     // True while the extra menu still stands on the screen from before the last key.

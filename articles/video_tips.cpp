@@ -40,7 +40,8 @@ int16_t& posC = videoTips.posC;
 // Every CP437 code as a one-character text, so that a column is drawn with OutTextXY.
 constexpr auto kCodeUtf8 = [] {
     std::array<platform::Utf8Bytes, 256> chars{};
-    for (int code = 0; code < 256; ++code) chars[code] = platform::EncodeUtf8(platform::Cp437ToUnicode(static_cast<uint8_t>(code)));
+    for (int code = 0; code < 256; ++code)
+        chars[code] = platform::EncodeUtf8(platform::Cp437ToUnicode(static_cast<uint8_t>(code)));
     return chars;
 }();
 constexpr auto kCharacters = []() consteval {

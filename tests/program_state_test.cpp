@@ -12,7 +12,7 @@
 #include "graphics/text_size.h"
 #include "platform/console.h"
 #include "platform/keyboard.h"
-#include "tests/support/program_state.h"
+#include "tests/support/forget_program_state.h"
 
 namespace {
 

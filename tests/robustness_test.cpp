@@ -16,7 +16,7 @@
 #include "graphics/graphics_start.h"
 #include "platform/keyboard.h"
 #include "tests/support/fake_backend.h"
-#include "tests/support/program_state.h"
+#include "tests/support/forget_program_state.h"
 #include "tests/support/replay.h"
 
 extern char** environ;

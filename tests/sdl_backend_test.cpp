@@ -154,8 +154,8 @@ TEST(WindowPicture, TheTextCursorIsTheBottomTwoPixelRowsOfItsCellInItsForeground
     };
     const Case cases[] = {
         {0, 0, 0x07},
-        {5, 3, 0x1E},   // yellow on blue
-        {79, 24, 0xCA}, // blinking light green on red: the cursor shows the colour, not the blink
+        {5, 3, 0x1E},    // yellow on blue
+        {79, 24, 0xCA},  // blinking light green on red: the cursor shows the colour, not the blink
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "cursor at " << c.column << "," << c.row);
