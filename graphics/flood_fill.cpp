@@ -226,7 +226,8 @@ std::vector<NamedRowPainter> RowPaintersOfThisCpu() {
     std::vector<NamedRowPainter> painters;
 #if defined(__x86_64__)
     __builtin_cpu_init();
-    if (__builtin_cpu_supports("avx512bw")) painters.push_back({"AVX-512", {PaintToBorderAvx512, PaintRangeAvx512}});
+    if (__builtin_cpu_supports("avx512bw"))
+        painters.push_back({"AVX-512", {PaintToBorderAvx512, PaintRangeAvx512}});
     if (__builtin_cpu_supports("avx2")) painters.push_back({"AVX2", {PaintToBorderAvx2, PaintRangeAvx2}});
 #endif
     painters.push_back({"any CPU", {PaintToBorderAnyCpu, PaintRangeAnyCpu}});
@@ -504,7 +505,8 @@ void FillRegion(int x, int y, const Fill& fill) {
 
 std::vector<std::string_view> graphics::FillRowPainters() {
     std::vector<std::string_view> names;
-    for (const detail::NamedRowPainter& painter : detail::RowPaintersOfThisCpu()) names.push_back(painter.name);
+    for (const detail::NamedRowPainter& painter : detail::RowPaintersOfThisCpu())
+        names.push_back(painter.name);
     return names;
 }
 
