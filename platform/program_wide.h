@@ -1,8 +1,8 @@
 // Program-wide state: what the program keeps for a whole run. Each file that keeps such state
 // holds all of it in one record, defined as a ProgramWide; the program's names for its variables
-// are references into that record. A run (and every test of a piece of the program) starts with
-// ResetProgramWide, which puts every record back to its start values, the defaults of its
-// members, so a variable added to a record is reset with it.
+// are references into that record, or the record itself. ResetProgramWide puts every record back
+// to its start values (the defaults of its members), so a variable added to a record is reset
+// with it; every test that runs a piece of the program starts from there.
 #pragma once
 
 namespace platform {
@@ -24,7 +24,7 @@ public:
     void Reset() { static_cast<Record&>(*this) = Record{}; }
 };
 
-// Every record back to its start values, in the order the records were defined in.
+// Every record back to its start values.
 void ResetProgramWide();
 
 }  // namespace platform
