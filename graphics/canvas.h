@@ -52,6 +52,7 @@ void ResetCanvas();
 // every CPU. A fill uses the fastest until told otherwise (tests and benchmarks compare them).
 std::vector<std::string_view> FillRowPainters();
 void UseFillRowPainter(std::string_view name);
+std::string_view FillRowPainterInUse();
 
 // Draws CP437 bytes, as OutTextXY does after converting its text.
 void OutTextCp437(int16_t x, int16_t y, std::span<const uint8_t> text);

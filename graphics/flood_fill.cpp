@@ -510,6 +510,12 @@ std::vector<std::string_view> graphics::FillRowPainters() {
     return names;
 }
 
+std::string_view graphics::FillRowPainterInUse() {
+    for (const detail::NamedRowPainter& painter : detail::RowPaintersOfThisCpu())
+        if (painter.painter.paintToBorder == detail::rowPainter.paintToBorder) return painter.name;
+    return {};
+}
+
 void graphics::UseFillRowPainter(std::string_view name) {
     for (const detail::NamedRowPainter& painter : detail::RowPaintersOfThisCpu())
         if (painter.name == name) detail::rowPainter = painter.painter;

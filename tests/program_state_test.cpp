@@ -36,6 +36,9 @@ TEST(ProgramState, AResetLeavesNothingOfTheRunBefore) {
     ExtraMenuKey = 'Q';
     CycleColour = 5;
     VideoLines[0][0] = 'x';
+    graphics::UseFillRowPainter(graphics::FillRowPainters().back());
+    SetFillStyle(9, 14);
+    FloodFill(320, 240, 15);
 
     ResetProgramState();
     EXPECT_EQ(SoundAnswer, 0);
@@ -54,6 +57,7 @@ TEST(ProgramState, AResetLeavesNothingOfTheRunBefore) {
     EXPECT_EQ(ExtraMenuKey, 0);
     EXPECT_EQ(CycleColour, 0);
     EXPECT_EQ(VideoLines[0][0], 0);
+    EXPECT_EQ(graphics::FillRowPainterInUse(), graphics::FillRowPainters().front());
 }
 
 }  // namespace
