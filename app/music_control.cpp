@@ -7,8 +7,13 @@
 #include "platform/console.h"
 #include "platform/keyboard.h"
 #include "platform/music_player.h"
+#include "platform/program_wide.h"
 
-SoundSettingsRecord SoundSettings;
+namespace {
+platform::ProgramWide<SoundSettingsRecord> soundSettings;
+}  // namespace
+
+SoundSettingsRecord& SoundSettings = soundSettings;
 
 uint16_t MixRateForKey(int key) {
     static constexpr uint16_t kRates[] = {5000, 6000, 8000, 9000, 10000, 12000, 14000, 16000, 18000};

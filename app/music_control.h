@@ -10,7 +10,7 @@ struct SoundSettingsRecord {
     uint16_t skipVolumeSlide = 0;
     uint16_t songEndMode = 0;
 };
-extern SoundSettingsRecord SoundSettings;
+extern SoundSettingsRecord& SoundSettings;
 
 // The mixing rate a key on the rate menu stands for ("1"-"9"; anything else 10000 Hz).
 uint16_t MixRateForKey(int key);  // key -1: no key read

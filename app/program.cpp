@@ -7,8 +7,16 @@
 #include "platform/console.h"
 #include "platform/keyboard.h"
 #include "platform/music_player.h"
+#include "platform/program_wide.h"
 
-uint8_t SoundAnswer = 0;
+namespace {
+struct ProgramRecord {
+    uint8_t soundAnswer = 0;
+};
+platform::ProgramWide<ProgramRecord> program;
+}  // namespace
+
+uint8_t& SoundAnswer = program.soundAnswer;
 
 int ZebDiskProgram() {
     SetTextColor(7);

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 // The key pressed at the sound question; 0 until it is answered.
-extern uint8_t SoundAnswer;
+extern uint8_t& SoundAnswer;
 
 // Runs the magazine on the installed backend and returns its exit code.
 int ZebDiskProgram();

@@ -1,6 +1,6 @@
 // Action and simulation: four review cards under the section's Gothic heading.
 #include "articles/articles.h"
-#include "articles/review_card.h"
+#include "articles/review_page.h"
 #include "content/action_reviews.h"
 
 namespace {

@@ -3,22 +3,32 @@
 #include "articles/extra_menu.h"
 
 #include "articles/articles.h"
-#include "articles/mailbox_contacts.h"
+#include "articles/list_page_frame.h"
+#include "articles/sub_page_frame.h"
 #include "articles/text_lines.h"
-#include "articles/video_tips.h"
 #include "content/extra_texts.h"
 #include "graphics/canvas.h"
 #include "graphics/text_size.h"
 #include "platform/keyboard.h"
-
-uint8_t ExtraMenuKey = 0;
-bool RedrawExtraMenu = false;
+#include "platform/program_wide.h"
 
 namespace {
 
-uint8_t UpperCase(uint8_t key) {
-    return key >= 'a' && key <= 'z' ? key - 'a' + 'A' : key;
-}
+// What the extra menu keeps from one key to the next.
+struct ExtraMenuRecord {
+    uint8_t extraMenuKey = 0;
+    // True while the extra menu still stands on the screen from before the last key.
+    bool redrawExtraMenu = false;
+};
+platform::ProgramWide<ExtraMenuRecord> extraMenu;
+
+}  // namespace
+
+uint8_t& ExtraMenuKey = extraMenu.extraMenuKey;
+
+namespace {
+
+bool& RedrawExtraMenu = extraMenu.redrawExtraMenu;
 
 // The warning sign: a rounded triangle in a rounded triangle, and the three-bladed radiation
 // symbol around a disc, all dark grey on yellow.
@@ -129,8 +139,9 @@ void ExtraMenuScreen() {
     OutTextXY(99, 440, "... brauchen wir nicht unbedingt, aber Stark ist die Zeb-Disk trotzdem !");
 }
 
-// Key "A": two pages of news in the same frame; the key that closes each is kept as typed.
-void NewsPages() {
+// Key "A": two pages of news in the same frame; returns the key that closed the last, as typed.
+uint8_t NewsPages() {
+    uint8_t key = 0;
     constexpr std::span<const content::TextLine> pages[] = {content::kNewsPage1, content::kNewsPage2};
     constexpr platform::Cp437Text counters[] = {"1/2", "2/2"};
     for (int page = 0; page < 2; ++page) {
@@ -144,12 +155,14 @@ void NewsPages() {
         OutTextXY(570, 410, counters[page]);
         SetColor(12);
         OutTextXY(40, 445, content::kNewsSignature);
-        ExtraMenuKey = WaitKey();
+        key = WaitKey();
     }
+    return key;
 }
 
-// Key "M": seven archives in a table of six rows under a white title band.
-void PdTablePage() {
+// Key "M": seven archives in a table of six rows under a white title band; returns the key that
+// closed it, as typed.
+uint8_t PdTablePage() {
     SubPageHeader(11, 1, 14);
     OutTextXY(158, 15, "-  Mehr PD Soft!  -");
     SubPageBody(100, 460);
@@ -167,43 +180,10 @@ void PdTablePage() {
     SetUserCharSize(25, 17, 7, 4);
     DrawTextLines(content::kPdEntries);
     DrawTextLines(content::kPdSource);
-    ExtraMenuKey = WaitKey();
+    return WaitKey();
 }
 
-}  // namespace
-
-void SubPageHeader(uint16_t background, uint16_t fill, uint16_t titleColour) {
-    SetBkColor(background);
-    SetColor(background);
-    ClearDevice();
-    SetLineStyle(0, 0, 3);
-    SetColor(12);
-    Rectangle(120, 10, 520, 70);
-    SetFillStyle(1, fill);
-    FloodFill(150, 40, 12);
-    SetLineStyle(0, 0, 1);
-    SetColor(4);
-    Line(122, 12, 518, 12);
-    Line(122, 13, 518, 13);
-    Line(122, 14, 518, 14);
-    Line(122, 12, 122, 68);
-    Line(123, 12, 123, 68);
-    SetTextStyle(1, 0, TextSizeCounter);
-    SetUserCharSize(8, 8, 4, 3);
-    SetColor(titleColour);
-}
-
-void SubPageBody(int16_t top, int16_t bottom) {
-    SetLineStyle(0, 0, 3);
-    SetColor(12);
-    Rectangle(20, top, 610, bottom);
-    SetFillStyle(1, 7);
-    FloodFill(300, 150, 12);
-    SetColor(4);
-    Line(23, top + 3, 608, top + 3);
-    Line(23, top + 3, 23, bottom - 2);
-}
-
+// Key "W": the hardware shop's page in the list-page frame.
 void AdvertisementPage() {
     ListPageFrame(80, "SERIÖSE GUTE HARDWARE !!! ...");
     DrawTextLines(content::kAdShop);
@@ -221,6 +201,8 @@ void AdvertisementPage() {
     SetLineStyle(0, 0, 1);
 }
 
+}  // namespace
+
 void ExtraMenuArticle() {
     for (;;) {
         RedrawExtraMenu = false;
@@ -230,10 +212,10 @@ void ExtraMenuArticle() {
             ExtraMenuKey = UpperCase(WaitKey());
             switch (ExtraMenuKey) {
                 case 'A':
-                    NewsPages();
+                    ExtraMenuKey = NewsPages();
                     break;
                 case 'M':
-                    PdTablePage();
+                    ExtraMenuKey = PdTablePage();
                     break;
                 case 'W':
                     SetBkColor(14);
@@ -242,7 +224,7 @@ void ExtraMenuArticle() {
                     AdvertisementPage();
                     break;
                 case 'V':
-                    VideoTipsArticle();
+                    ExtraMenuKey = VideoTipsArticle();
                     break;
                 default:
                     RedrawExtraMenu = false;

@@ -1,6 +1,6 @@
 // Jump & run, sport, board and puzzle games: two review cards under the section's Gothic heading.
 #include "articles/articles.h"
-#include "articles/review_card.h"
+#include "articles/review_page.h"
 #include "content/jump_run_reviews.h"
 
 namespace {

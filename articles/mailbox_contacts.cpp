@@ -1,9 +1,8 @@
 // Key "K": where the magazine can be had. A contact page with a modem wired to two telephone
 // poles, then four pages of further mailboxes. No key leaves early: five keys, whatever they
 // are, lead back to the main menu.
-#include "articles/mailbox_contacts.h"
-
 #include "articles/articles.h"
+#include "articles/list_page_frame.h"
 #include "articles/text_lines.h"
 #include "content/mailbox_texts.h"
 #include "graphics/canvas.h"
@@ -216,40 +215,7 @@ void ClosingLines() {
     OutTextXY(356, 441, "    Stand: 29.01.94");
 }
 
-}  // namespace
-
-void ListPageFrame(int16_t headingX, platform::Cp437Text heading) {
-    SetBkColor(0);
-    SetColor(0);
-    ClearDevice();
-    SetLineStyle(0, 0, 3);
-    SetColor(15);
-    Rectangle(20, 10, 620, 50);
-    Rectangle(10, 60, 630, 470);
-    SetFillStyle(1, 1);
-    FloodFill(300, 35, 15);
-    SetFillStyle(1, 7);
-    FloodFill(300, 200, 15);
-    SetColor(8);
-    Line(13, 63, 627, 63);
-    Line(13, 63, 13, 467);
-    for (int16_t size = 1; size <= 4; ++size) {
-        TextSizeCounter2 = size;
-        SetTextStyle(1, 0, TextSizeCounter2);
-    }
-    SetColor(14);
-    OutTextXY(headingX, 10, heading);
-    SetColor(15);
-    SetLineStyle(0, 0, 1);
-    Rectangle(20, 70, 620, 110);
-    SetColor(8);
-    Line(20, 110, 20, 70);
-    Line(20, 70, 620, 70);
-    SetColor(1);
-    SetTextStyle(1, 0, 1);
-    SetUserCharSize(4, 7, 3, 5);
-}
-
+// The twelve boxes of a list page, two columns of six rows.
 void MailboxGrid() {
     SetColor(15);
     SetLineStyle(0, 0, 1);
@@ -288,6 +254,8 @@ void MailboxListPage(int page) {
     WaitKey();
     SetLineStyle(0, 0, 1);
 }
+
+}  // namespace
 
 void MailboxContactsArticle() {
     ContactPage();

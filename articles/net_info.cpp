@@ -6,6 +6,7 @@
 #include "articles/text_lines.h"
 #include "content/net_info_pages.h"
 #include "graphics/canvas.h"
+#include "graphics/text_size.h"
 #include "platform/keyboard.h"
 
 void NetInfoFrame(uint8_t firstLineColour) {
@@ -19,7 +20,7 @@ void NetInfoFrame(uint8_t firstLineColour) {
     FloodFill(300, 200, 15);
     SetColor(8);
     // Only the last size of the loop shows; its counter is the frame's own.
-    for (uint16_t size = 1; size <= 4; ++size) SetTextStyle(1, 0, size);
+    SizeLoop(1, 4);
     SetColor(8);
     OutTextXY(110, 18, "INFO zu DFÜ-Netze etc. ...");
     SetColor(10);

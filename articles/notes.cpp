@@ -69,10 +69,7 @@ void NotesArticle() {
     SetBkColor(0);
     SetColor(0);
     ClearDevice();
-    for (int16_t size = 1; size <= 4; ++size) {
-        TextSizeCounter = size;
-        SetTextStyle(4, 0, TextSizeCounter);
-    }
+    SizeLoop(4, 4, TextSizeCounter);
     SetColor(9);
     OutTextXY(90, 20, "   - Mailbox Verhalten -");
     OutTextXY(90, 40, "  =================");
@@ -86,10 +83,7 @@ void NotesArticle() {
 
     // Page 2: the facts about the magazine, and the stars.
     ClearDevice();
-    for (int16_t size = 1; size <= 6; ++size) {
-        TextSizeCounter = size;
-        SetTextStyle(4, 0, TextSizeCounter);
-    }
+    SizeLoop(4, 6, TextSizeCounter);
     SetColor(12);
     OutTextXY(20, 110, "- Weitere Information! -");
     SetTextStyle(4, 0, TextSizeCounter);

@@ -53,10 +53,7 @@ void PdTipArticle() {
     PdCube(520);
 
     // Heading and its underline in Gothic.
-    for (int16_t size = 1; size <= 4; ++size) {
-        TextSizeCounter = size;
-        SetTextStyle(4, 0, TextSizeCounter);
-    }
+    SizeLoop(4, 4, TextSizeCounter);
     SetColor(12);
     OutTextXY(90, 20, "   - PD Tip des Monats -");
     SetColor(9);

@@ -22,10 +22,7 @@ void PlayerTipsFrame() {
     SetColor(8);
     Line(13, 63, 627, 63);
     Line(13, 63, 13, 467);
-    for (int16_t size = 1; size <= 4; ++size) {
-        TextSizeCounter2 = size;
-        SetTextStyle(1, 0, TextSizeCounter2);
-    }
+    SizeLoop(1, 4, TextSizeCounter2);
     SetColor(8);
     OutTextXY(20, 10, "User zu User-Spiele Tips aus der DFÜ!");
     SetColor(14);

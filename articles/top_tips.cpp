@@ -1,19 +1,22 @@
-// Top tips and information: this edition's feature compares twenty hard disks over 22 pages.
-#include "articles/top_tips.h"
-
+// Top tips and information: this edition's feature compares twenty hard disks over 22 pages, the
+// overview, twenty data sheets and the afterword.
 #include "articles/articles.h"
+#include "articles/text_lines.h"
+#include "content/top_tips_texts.h"
 #include "graphics/canvas.h"
 #include "graphics/text_size.h"
+#include "platform/cp437.h"
 #include "platform/keyboard.h"
 
+namespace {
+
+// Clears the screen and draws the section title, its underline and the page's heading line
+// (which ends in the page label); leaves Sans Serif at size 1 for the page's rows.
 void TopTipsFrame(platform::Cp437Text headingLine) {
     SetBkColor(0);
     SetColor(0);
     ClearDevice();
-    for (int16_t size = 1; size <= 4; ++size) {
-        TextSizeCounter2 = size;
-        SetTextStyle(4, 0, TextSizeCounter2);
-    }
+    SizeLoop(4, 4, TextSizeCounter2);
     SetColor(14);
     OutTextXY(25, 20, "    -- Top Tip  &  Top Info --");
     SetColor(6);
@@ -24,8 +27,12 @@ void TopTipsFrame(platform::Cp437Text headingLine) {
     OutTextXY(10, 80, headingLine);
 }
 
-// The last page's key wait is this one.
+}  // namespace
+
 void TopTipsArticle() {
-    TopTipsPages();
-    WaitKey();
+    for (std::size_t page = 0; page < std::size(content::kTopTipsBodies); ++page) {
+        TopTipsFrame(content::kTopTipsHeadings[page].text);
+        DrawTextLines(content::kTopTipsBodies[page]);
+        WaitKey();
+    }
 }

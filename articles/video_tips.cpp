@@ -4,50 +4,49 @@
 
 #include <algorithm>
 
-#include "articles/extra_menu.h"
+#include "articles/articles.h"
+#include "articles/sub_page_frame.h"
 #include "articles/text_lines.h"
 #include "content/video_texts.h"
 #include "graphics/canvas.h"
 #include "graphics/text_size.h"
 #include "platform/keyboard.h"
-
-int16_t CycleColour = 0;
-std::array<VideoField, 19> VideoLines{};
+#include "platform/program_wide.h"
 
 namespace {
 
-// Pen offsets of the three field groups, advancing 10, 8 and 17 pixels a step.
-int16_t posA = 0;
-int16_t posB = 0;
-int16_t posC = 0;
+// What the video tips keep from one page to the next.
+struct VideoTipsRecord {
+    int16_t cycleColour = 0;
+    std::array<VideoField, 19> videoLines{};
+    // Pen offsets of the three field groups, advancing 10, 8 and 17 pixels a step.
+    int16_t posA = 0;
+    int16_t posB = 0;
+    int16_t posC = 0;
+};
+platform::ProgramWide<VideoTipsRecord> videoTips;
+
+}  // namespace
+
+int16_t& CycleColour = videoTips.cycleColour;
+std::array<VideoField, 19>& VideoLines = videoTips.videoLines;
+
+namespace {
+
+int16_t& posA = videoTips.posA;
+int16_t& posB = videoTips.posB;
+int16_t& posC = videoTips.posC;
 
 // Every CP437 code as a one-character text, so that a column is drawn with OutTextXY.
-struct Utf8Char {
-    char bytes[4]{};
-    std::size_t size = 0;
-};
-inline constexpr auto kCodeUtf8 = [] {
-    std::array<Utf8Char, 256> chars{};
-    for (int code = 0; code < 256; ++code) {
-        const char32_t u = platform::Cp437ToUnicode(static_cast<uint8_t>(code));
-        Utf8Char& c = chars[code];
-        if (u < 0x80) {
-            c.bytes[c.size++] = static_cast<char>(u);
-        } else if (u < 0x800) {
-            c.bytes[c.size++] = static_cast<char>(0xC0 | (u >> 6));
-            c.bytes[c.size++] = static_cast<char>(0x80 | (u & 0x3F));
-        } else {
-            c.bytes[c.size++] = static_cast<char>(0xE0 | (u >> 12));
-            c.bytes[c.size++] = static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-            c.bytes[c.size++] = static_cast<char>(0x80 | (u & 0x3F));
-        }
-    }
+constexpr auto kCodeUtf8 = [] {
+    std::array<platform::Utf8Bytes, 256> chars{};
+    for (int code = 0; code < 256; ++code)
+        chars[code] = platform::EncodeUtf8(platform::Cp437ToUnicode(static_cast<uint8_t>(code)));
     return chars;
 }();
 constexpr auto kCharacters = []() consteval {
     std::array<platform::Cp437Text, 256> texts{};
-    for (std::size_t code = 0; code < 256; ++code)
-        texts[code] = platform::Cp437Text(std::string_view(kCodeUtf8[code].bytes, kCodeUtf8[code].size));
+    for (std::size_t code = 0; code < 256; ++code) texts[code] = platform::Cp437Text(kCodeUtf8[code].View());
     return texts;
 }
 ();
@@ -130,7 +129,8 @@ void FillVideoLines(std::span<const platform::Cp437Text> texts) {
     }
 }
 
-void VideoTipsArticle() {
+uint8_t VideoTipsArticle() {
+    uint8_t key = 0;
     for (std::size_t page = 0; page < content::kVideoPages.size(); ++page) {
         SubPageHeader(9, 13, 15);
         OutTextXY(170, 15, "***  V I D E O  ***");
@@ -143,6 +143,7 @@ void VideoTipsArticle() {
         FillVideoLines(content::kVideoPages[page]);
         TypeOut(page == 0 ? Layout::kIntroduction : Layout::kReview);
         if (page == 0) VideoIndex();
-        ExtraMenuKey = WaitKey();
+        key = WaitKey();
     }
+    return key;
 }

@@ -1,4 +1,4 @@
-// Key "V" of the extra menu: five pages of film reviews, typed out one column at a time.
+// The video tips' type-out: its colour cycle and the text fields of a page.
 #pragma once
 
 #include <array>
@@ -7,15 +7,13 @@
 
 #include "platform/cp437.h"
 
-void VideoTipsArticle();
-
 // The colour the type-out steps through: 1, 2, ..., 8, 0, 1, ... one value a column.
-extern int16_t CycleColour;
+extern int16_t& CycleColour;
 
 // A page's text fields as CP437 codes, each exactly 71 characters.
 constexpr int kVideoFieldLength = 71;
 using VideoField = std::array<uint8_t, kVideoFieldLength>;
-extern std::array<VideoField, 19> VideoLines;
+extern std::array<VideoField, 19>& VideoLines;
 
 // Fills VideoLines from the page's texts: a text longer than 71 characters is cut, a shorter one
 // filled up with blanks; fields the page has no text for are blank.

@@ -57,13 +57,14 @@ BENCHMARK(BM_ClearDevice);
 // `anyCpu`: with the row painting any CPU runs, as on machines without AVX2.
 void FullScreenFill(benchmark::State& state, uint16_t pattern, bool anyCpu = false) {
     OpenFreshCanvas();
-    graphics::UseAnyCpuFill(anyCpu);
+    const std::string_view fastest = graphics::FillRowPainters().front();
+    graphics::UseFillRowPainter(anyCpu ? graphics::FillRowPainters().back() : fastest);
     SetFillStyle(pattern, 1);
     for (auto _ : state) {
         FloodFill(320, 240, 15);
         benchmark::ClobberMemory();
     }
-    graphics::UseAnyCpuFill(false);
+    graphics::UseFillRowPainter(fastest);
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kPixels));
 }
 void BM_FloodFillFullScreenSolid(benchmark::State& state) {

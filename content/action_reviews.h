@@ -1,7 +1,7 @@
 // The four game reviews of the action and simulation section.
 #pragma once
 
-#include "content/review_card.h"
+#include "content/review_card_text.h"
 
 namespace content {
 

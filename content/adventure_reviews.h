@@ -1,7 +1,7 @@
 // The ten game reviews of the adventure, role-play and strategy section.
 #pragma once
 
-#include "content/review_card.h"
+#include "content/review_card_text.h"
 
 namespace content {
 

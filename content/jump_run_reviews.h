@@ -1,7 +1,7 @@
 // The two game reviews of the jump & run, sport, board and puzzle section.
 #pragma once
 
-#include "content/review_card.h"
+#include "content/review_card_text.h"
 
 namespace content {
 

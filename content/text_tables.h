@@ -17,7 +17,7 @@
 #include "content/notes_texts.h"
 #include "content/pd_tip_sheet.h"
 #include "content/player_tips_pages.h"
-#include "content/review_card.h"
+#include "content/review_card_text.h"
 #include "content/text_table.h"
 #include "content/top_tips_texts.h"
 #include "content/video_texts.h"

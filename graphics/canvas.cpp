@@ -11,7 +11,7 @@
 namespace graphics {
 namespace detail {
 
-CanvasStore canvas;
+platform::ProgramWide<CanvasStore> canvas;
 
 void RequireOpen() {
     if (canvas.open) return;
@@ -60,8 +60,7 @@ void OpenCanvas() {
 }
 
 void ResetCanvas() {
-    OpenCanvas();
-    canvas.open = false;
+    canvas.Reset();
 }
 
 std::ostream& operator<<(std::ostream& out, const DrawingState& s) {

@@ -7,6 +7,7 @@
 #include <iosfwd>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "platform/cp437.h"
 #include "platform/display.h"
@@ -47,9 +48,11 @@ uint8_t PixelAt(int x, int y);  // colour number; 0 outside the screen
 void OpenCanvas();
 // Forgets the Canvas (back to the state before graphics start); tests use it between cases.
 void ResetCanvas();
-// Fills paint rows with the code any CPU runs instead of the fastest this one has (tests compare
-// the two).
-void UseAnyCpuFill(bool anyCpu);
+// The ways a fill can paint its rows on this CPU, fastest first; the last, "any CPU", runs on
+// every CPU. A fill uses the fastest until told otherwise (tests and benchmarks compare them).
+std::vector<std::string_view> FillRowPainters();
+void UseFillRowPainter(std::string_view name);
+std::string_view FillRowPainterInUse();
 
 // Draws CP437 bytes, as OutTextXY does after converting its text.
 void OutTextCp437(int16_t x, int16_t y, std::span<const uint8_t> text);

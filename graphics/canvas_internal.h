@@ -6,6 +6,7 @@
 
 #include "graphics/canvas.h"
 #include "platform/display.h"
+#include "platform/program_wide.h"
 
 namespace graphics::detail {
 
@@ -17,7 +18,7 @@ struct CanvasStore {
     DrawingState state;
     bool open = false;
 };
-extern CanvasStore canvas;
+extern platform::ProgramWide<CanvasStore> canvas;
 
 // Every Canvas operation starts here: before graphics start it ends the program with the
 // BGI message, as a program that skipped InitGraph would.

@@ -16,6 +16,7 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <string_view>
 #include <vector>
 
 #if defined(__x86_64__)
@@ -215,16 +216,23 @@ __attribute__((target("avx512f,avx512bw"))) void PaintRangeAvx512(uint8_t* row, 
 #undef ZEB_AVX512
 #endif
 
-RowPainter ChooseRowPainter(bool anyCpu) {
+struct NamedRowPainter {
+    std::string_view name;
+    RowPainter painter;
+};
+
+// The row painters this CPU runs, fastest first.
+std::vector<NamedRowPainter> RowPaintersOfThisCpu() {
+    std::vector<NamedRowPainter> painters;
 #if defined(__x86_64__)
     __builtin_cpu_init();
-    if (!anyCpu && __builtin_cpu_supports("avx512bw")) return {PaintToBorderAvx512, PaintRangeAvx512};
-    if (!anyCpu && __builtin_cpu_supports("avx2")) return {PaintToBorderAvx2, PaintRangeAvx2};
+    if (__builtin_cpu_supports("avx512bw"))
+        painters.push_back({"AVX-512", {PaintToBorderAvx512, PaintRangeAvx512}});
+    if (__builtin_cpu_supports("avx2")) painters.push_back({"AVX2", {PaintToBorderAvx2, PaintRangeAvx2}});
 #endif
-    (void)anyCpu;
-    return {PaintToBorderAnyCpu, PaintRangeAnyCpu};
+    painters.push_back({"any CPU", {PaintToBorderAnyCpu, PaintRangeAnyCpu}});
+    return painters;
 }
-RowPainter rowPainter = ChooseRowPainter(false);
 
 // ---- The search ----
 
@@ -248,7 +256,15 @@ struct FillScratch {
     int top = kHeight, bottom = -1;                 // the rows runs were claimed in
     int bitsTop = kHeight, bitsBottom = -1;         // the rows with bits set in `claimed`
 };
-FillScratch scratch;
+
+// What the fill keeps from one fill to the next.
+struct FillRecord {
+    FillScratch scratch;
+    RowPainter rowPainter = RowPaintersOfThisCpu().front().painter;
+};
+platform::ProgramWide<FillRecord> fillRecord;
+FillScratch& scratch = fillRecord.scratch;
+RowPainter& rowPainter = fillRecord.rowPainter;
 
 struct Fill {
     uint8_t border;
@@ -487,8 +503,22 @@ void FillRegion(int x, int y, const Fill& fill) {
 }  // namespace
 }  // namespace graphics::detail
 
-void graphics::UseAnyCpuFill(bool anyCpu) {
-    detail::rowPainter = detail::ChooseRowPainter(anyCpu);
+std::vector<std::string_view> graphics::FillRowPainters() {
+    std::vector<std::string_view> names;
+    for (const detail::NamedRowPainter& painter : detail::RowPaintersOfThisCpu())
+        names.push_back(painter.name);
+    return names;
+}
+
+std::string_view graphics::FillRowPainterInUse() {
+    for (const detail::NamedRowPainter& painter : detail::RowPaintersOfThisCpu())
+        if (painter.painter.paintToBorder == detail::rowPainter.paintToBorder) return painter.name;
+    return {};
+}
+
+void graphics::UseFillRowPainter(std::string_view name) {
+    for (const detail::NamedRowPainter& painter : detail::RowPaintersOfThisCpu())
+        if (painter.name == name) detail::rowPainter = painter.painter;
 }
 
 void FloodFill(int16_t x, int16_t y, uint16_t border) {

@@ -9,6 +9,7 @@
 #include "platform/console.h"
 #include "platform/display.h"
 #include "platform/program_end.h"
+#include "platform/program_wide.h"
 
 namespace graphics {
 namespace {
@@ -27,7 +28,7 @@ struct Registry {
     bool driver = false;
     int16_t result = grOk;
 };
-Registry registry;
+platform::ProgramWide<Registry> registry;
 
 int16_t Fail(int16_t code) {
     registry.result = code;
@@ -60,7 +61,7 @@ bool IsValidDriver(const DriverData& driver) {
 const DriverData kEgaVgaDriver = MakeEgaVgaDriver();
 
 void ResetGraphicsStart() {
-    registry = Registry{};
+    registry.Reset();
 }
 
 const StrokeFontData* RegisteredFont(uint8_t number) {

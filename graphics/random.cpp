@@ -1,9 +1,14 @@
 // The program-wide generator: a 32-bit LCG from seed 0, never re-seeded, so every run draws the
 // same numbers. It lives outside the Canvas and works before graphics start.
 #include "graphics/canvas.h"
+#include "platform/program_wide.h"
 
 namespace {
-uint32_t seed = 0;
+struct RandomRecord {
+    uint32_t seed = 0;
+};
+platform::ProgramWide<RandomRecord> generator;
+uint32_t& seed = generator.seed;
 }  // namespace
 
 uint16_t Random(uint16_t n) {
@@ -17,6 +22,6 @@ uint32_t RandomSeed() {
     return seed;
 }
 void ResetRandom() {
-    seed = 0;
+    generator.Reset();
 }
 }  // namespace graphics

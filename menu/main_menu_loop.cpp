@@ -7,9 +7,8 @@
 namespace menu {
 namespace {
 
-// The main menu's keys in the order they are compared. Each article joins by putting its
-// operation in place of the null; until then its letter opens nothing. "Q" is not here: it opens
-// nothing and ends the loop.
+// The main menu's keys in the order they are compared. "Q" is not here: it opens nothing and
+// ends the loop.
 constexpr MenuEntry kMainMenuDispatch[] = {
     {'A', AdventureArticle},
     {'B', ActionSimulationArticle},
@@ -22,11 +21,6 @@ constexpr MenuEntry kMainMenuDispatch[] = {
     {'U', PlayerTipsArticle},
     {'I', NetInfoArticle},
 };
-
-// Only "a"-"z" change; umlauts and every other code stay as they are.
-uint8_t UpperCase(uint8_t key) {
-    return key >= 'a' && key <= 'z' ? key - 'a' + 'A' : key;
-}
 
 }  // namespace
 
@@ -46,7 +40,7 @@ void RunMainMenuLoop(std::span<const MenuEntry> dispatch) {
                 break;
             }
         }
-        if (match != nullptr && match->article != nullptr) {
+        if (match != nullptr) {
             match->article();
         } else {
             redrawMenu = false;

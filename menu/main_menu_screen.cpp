@@ -214,10 +214,7 @@ void MainMenuScreen() {
     Line(15, 395, 415, 395);
 
     // Entries U and I.
-    for (int16_t size = 1; size <= 3; ++size) {
-        TextSizeCounter = size;
-        SetTextStyle(1, 0, TextSizeCounter);
-    }
+    SizeLoop(1, 3, TextSizeCounter);
     SetColor(12);
     OutTextXY(25, 352, "U");
     OutTextXY(29, 392, "I");

@@ -11,8 +11,7 @@ void MainMenuScreen();
 
 namespace menu {
 
-// One line of a dispatch table: an upper-case key and the article it opens. An entry whose
-// article is null opens nothing, like a key that is not in the table.
+// One line of a dispatch table: an upper-case key and the article it opens.
 struct MenuEntry {
     uint8_t key;
     void (*article)();

@@ -147,10 +147,7 @@ void TitleScreen() {
 
     // Animation set-up; the size loop and the two colours never show.
     SetLineStyle(4, 49750, 3);
-    for (int16_t size = 1; size <= 1; ++size) {
-        TextSizeCounter = size;
-        SetTextStyle(0, 0, TextSizeCounter);
-    }
+    SizeLoop(0, 1, TextSizeCounter);
     SetColor(13);
     SetColor(12);
     int16_t step = 0;

@@ -5,23 +5,25 @@
 #include "platform/backend.h"
 #include "platform/cp437.h"
 #include "platform/keyboard.h"
+#include "platform/program_wide.h"
 
 namespace platform {
 namespace {
 
-TextScreen screen;
+// The console as the program last left it.
+ProgramWide<TextScreen> console;
 
 void Changed() {
-    CurrentBackend().TextChanged(screen);
+    CurrentBackend().TextChanged(console);
 }
 
 void NewLine() {
-    screen.cursorColumn = 0;
-    if (++screen.cursorRow < kTextRows) return;
+    console.cursorColumn = 0;
+    if (++console.cursorRow < kTextRows) return;
     // Past the last row: everything moves up one row, the new row is blank in the current colours.
-    screen.cursorRow = kTextRows - 1;
-    std::copy(screen.cells.begin() + kTextColumns, screen.cells.end(), screen.cells.begin());
-    std::fill(screen.cells.end() - kTextColumns, screen.cells.end(), Cell{' ', screen.CurrentAttribute()});
+    console.cursorRow = kTextRows - 1;
+    std::copy(console.cells.begin() + kTextColumns, console.cells.end(), console.cells.begin());
+    std::fill(console.cells.end() - kTextColumns, console.cells.end(), Cell{' ', console.CurrentAttribute()});
 }
 
 void Put(uint8_t ch) {
@@ -29,18 +31,18 @@ void Put(uint8_t ch) {
         NewLine();
         return;
     }
-    screen.at(screen.cursorColumn, screen.cursorRow) = Cell{ch, screen.CurrentAttribute()};
-    if (++screen.cursorColumn == kTextColumns) NewLine();
+    console.at(console.cursorColumn, console.cursorRow) = Cell{ch, console.CurrentAttribute()};
+    if (++console.cursorColumn == kTextColumns) NewLine();
 }
 
 }  // namespace
 
 const TextScreen& Console() {
-    return screen;
+    return console;
 }
 
 void ResetConsole() {
-    screen = TextScreen{};
+    console.Reset();
 }
 
 std::string RowText(const TextScreen& screen, int row, bool keepTrailingBlanks) {
@@ -62,20 +64,20 @@ void WriteCp437(std::string_view cp437) {
 
 }  // namespace platform
 
-using platform::screen;
+using platform::console;
 
 void SetTextColor(uint8_t colour) {
-    screen.textColor = colour & 0x8F;
+    console.textColor = colour & 0x8F;
 }
 
 void SetTextBackground(uint8_t colour) {
-    screen.background = colour & 0x07;
+    console.background = colour & 0x07;
 }
 
 void ClearScreen() {
-    screen.cells.fill(platform::Cell{' ', screen.CurrentAttribute()});
-    screen.cursorColumn = 0;
-    screen.cursorRow = 0;
+    console.cells.fill(platform::Cell{' ', console.CurrentAttribute()});
+    console.cursorColumn = 0;
+    console.cursorRow = 0;
     platform::Changed();
 }
 
@@ -102,13 +104,13 @@ std::string ReadLine() {
             if (typed.empty()) continue;
             typed.pop_back();
             // Step back, blank the character, stay there (the line may have wrapped).
-            if (screen.cursorColumn > 0) {
-                --screen.cursorColumn;
-            } else if (screen.cursorRow > 0) {
-                --screen.cursorRow;
-                screen.cursorColumn = platform::kTextColumns - 1;
+            if (console.cursorColumn > 0) {
+                --console.cursorColumn;
+            } else if (console.cursorRow > 0) {
+                --console.cursorRow;
+                console.cursorColumn = platform::kTextColumns - 1;
             }
-            screen.at(screen.cursorColumn, screen.cursorRow) = platform::Cell{' ', screen.CurrentAttribute()};
+            console.at(console.cursorColumn, console.cursorRow) = platform::Cell{' ', console.CurrentAttribute()};
             platform::Changed();
             continue;
         }

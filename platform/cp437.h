@@ -121,6 +121,33 @@ constexpr std::optional<Utf8Char> DecodeUtf8(std::string_view text) {
     return Utf8Char{value, length};
 }
 
+// The UTF-8 bytes of one character, the other way round.
+struct Utf8Bytes {
+    std::array<char, 4> bytes{};
+    std::size_t length = 0;
+    constexpr std::string_view View() const { return {bytes.data(), length}; }
+};
+constexpr Utf8Bytes EncodeUtf8(char32_t c) {
+    Utf8Bytes out;
+    auto put = [&out](char32_t byte) { out.bytes[out.length++] = static_cast<char>(byte); };
+    if (c < 0x80) {
+        put(c);
+    } else if (c < 0x800) {
+        put(0xC0 | (c >> 6));
+        put(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        put(0xE0 | (c >> 12));
+        put(0x80 | ((c >> 6) & 0x3F));
+        put(0x80 | (c & 0x3F));
+    } else {
+        put(0xF0 | (c >> 18));
+        put(0x80 | ((c >> 12) & 0x3F));
+        put(0x80 | ((c >> 6) & 0x3F));
+        put(0x80 | (c & 0x3F));
+    }
+    return out;
+}
+
 // UTF-8 text to CP437 bytes; characters CP437 lacks become '?', broken UTF-8 bytes too. This is
 // for text from outside the program (device names, typed keys); the program's own texts are
 // Cp437Text and cannot hold such a character.

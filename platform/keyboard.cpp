@@ -1,6 +1,7 @@
 #include "platform/keyboard.h"
 
 #include "platform/backend.h"
+#include "platform/program_wide.h"
 
 namespace platform {
 
@@ -25,9 +26,12 @@ uint8_t KeyQueue::Pop() {
     return code;
 }
 
+namespace {
+ProgramWide<KeyQueue> keys;
+}  // namespace
+
 KeyQueue& Keys() {
-    static KeyQueue queue;
-    return queue;
+    return keys;
 }
 
 }  // namespace platform

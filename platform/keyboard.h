@@ -41,6 +41,10 @@ KeyQueue& Keys();
 
 // Waits for a key and returns its code, without echo.
 uint8_t WaitKey();
+// A key as the menus compare it: "a"-"z" upper-cased; umlauts and every other code stay as they are.
+constexpr uint8_t UpperCase(uint8_t key) {
+    return key >= 'a' && key <= 'z' ? static_cast<uint8_t>(key - 'a' + 'A') : key;
+}
 // True while a code is waiting; removes nothing.
 bool KeyAvailable();
 // Waits at least ms milliseconds; keys pressed meanwhile stay queued.

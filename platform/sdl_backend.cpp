@@ -1,7 +1,8 @@
 // The window: one SDL window for the whole run, showing the text screen or the graphics frame
 // through the one rendering path (RenderText/RenderGraphics), scaled nearest-neighbour into a
-// 4:3 picture. All waiting happens in SDL_WaitEventTimeout with the time to the next thing that
-// is due, so a waiting magazine costs no CPU and the window still repaints, resizes and closes.
+// 4:3 picture. All waiting is SDL's wait for the next event, woken at the latest when the next
+// thing is due, so a waiting magazine costs no CPU and the window still repaints, resizes and
+// closes.
 #include "platform/sdl_backend.h"
 
 #include <SDL.h>
@@ -55,6 +56,7 @@ public:
     bool Usable() const { return textTexture_ && graphicsTexture_; }
 
     void PollInput(KeyQueue& keys) override {
+        keys_ = &keys;
         // A loop that polls shows its picture in the pause after each run of polls.
         if (pacer_.Poll()) PausePolling(keys);
         const Clock::time_point now = Clock::now();
@@ -63,6 +65,7 @@ public:
     }
 
     void WaitInput(KeyQueue& keys) override {
+        keys_ = &keys;
         pacer_.Paused();
         // The page is complete: show it now, whatever the frame pace.
         while (keys.Empty()) {
@@ -73,6 +76,7 @@ public:
     }
 
     void Sleep(uint16_t ms, KeyQueue& keys) override {
+        keys_ = &keys;
         pacer_.Paused();
         const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(ms);
         for (;;) {
@@ -103,7 +107,7 @@ public:
         if (textClock_ - now < kFrameInterval) return;
         // A frame's worth of text ahead of the period pace: show it and let the clock catch up.
         if (dirty_) Present();
-        while (Clock::now() < textClock_) WaitForEvents(textClock_, Keys());
+        while (keys_ && Clock::now() < textClock_) WaitForEvents(textClock_, *keys_);
     }
 
     void CloseGraphics() override {
@@ -151,7 +155,7 @@ private:
         if (pacer_.Polling()) return;  // the next pause shows it
         const Clock::time_point now = Clock::now();
         if (now - lastPresent_ < kFrameInterval) return;
-        Pump(Keys());
+        if (keys_) Pump(*keys_);
         Present();
     }
 
@@ -306,6 +310,9 @@ private:
     Clock::time_point lastPresent_{};
     Clock::time_point textClock_{};  // where text output would stand at the period pace
     Clock::time_point lastPump_{};
+    // The queue the program reads keys from, as it was last handed over; events that come while
+    // the program draws go there too. Until the first read they wait in SDL's queue.
+    KeyQueue* keys_ = nullptr;
     Clock::time_point nextBlink_{};
     Clock::time_point pauseEnd_{};
     PollPacer pacer_;

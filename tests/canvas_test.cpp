@@ -21,7 +21,7 @@
 #include "platform/run.h"
 #include "platform/scripted_backend.h"
 #include "tests/support/fake_backend.h"
-#include "tests/support/program_state.h"
+#include "tests/support/forget_program_state.h"
 #include "tests/support/replay.h"
 
 namespace {
@@ -749,20 +749,14 @@ std::vector<bool> ReferenceRegion(int sx, int sy, uint8_t border) {
     return in;
 }
 
-// Rows are painted by the fastest code this CPU runs, or by the code any CPU runs; each fill
-// test below runs with both.
-struct RowPainterChoice {
-    const char* name;
-    bool anyCpu;
-};
-constexpr RowPainterChoice kRowPainters[] = {{"fastest", false}, {"any CPU", true}};
-
+// Rows are painted by the fastest code this CPU runs; each fill test below runs with every row
+// painter the CPU has, down to the code any CPU runs.
 class UsingRowPainter {
 public:
-    explicit UsingRowPainter(const RowPainterChoice& choice) : trace_(__FILE__, __LINE__, choice.name) {
-        graphics::UseAnyCpuFill(choice.anyCpu);
+    explicit UsingRowPainter(std::string_view name) : trace_(__FILE__, __LINE__, std::string(name)) {
+        graphics::UseFillRowPainter(name);
     }
-    ~UsingRowPainter() { graphics::UseAnyCpuFill(false); }
+    ~UsingRowPainter() { graphics::UseFillRowPainter(graphics::FillRowPainters().front()); }
 
 private:
     ::testing::ScopedTrace trace_;
@@ -772,7 +766,7 @@ TEST_F(CanvasTest, FloodFillFindsExactlyTheFourConnectedRegionOnScatteredBorders
     // Random border specks at densities around the point where regions stop spanning the screen,
     // mixed with pixels of other colours; every run of spans, U-turns and leftward spills shows up.
     static const uint8_t kInterleaved[8] = {0xCC, 0x33, 0xCC, 0x33, 0xCC, 0x33, 0xCC, 0x33};
-    for (const RowPainterChoice& painter : kRowPainters) {
+    for (const std::string_view painter : graphics::FillRowPainters()) {
         const UsingRowPainter using_(painter);
         uint32_t state = 12345;
         auto next = [&state] {
@@ -836,7 +830,7 @@ TEST_F(CanvasTest, FloodFillPaintsARowExactlyUpToABorderPixelInAnyColumn) {
     SetColor(15);
     Line(0, kRow - 1, kW - 1, kRow - 1);
     Line(0, kRow + 1, kW - 1, kRow + 1);
-    for (const RowPainterChoice& painter : kRowPainters) {
+    for (const std::string_view painter : graphics::FillRowPainters()) {
         const UsingRowPainter using_(painter);
         for (const Case& c : cases) {
             SCOPED_TRACE(c.pattern);

@@ -10,7 +10,7 @@
 #include "graphics/canvas.h"
 #include "graphics/graphics_start.h"
 #include "tests/support/fake_backend.h"
-#include "tests/support/program_state.h"
+#include "tests/support/forget_program_state.h"
 #include "tests/support/text_fit.h"
 
 namespace {

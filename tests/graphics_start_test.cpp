@@ -14,7 +14,7 @@
 #include "platform/console.h"
 #include "platform/run.h"
 #include "tests/support/fake_backend.h"
-#include "tests/support/program_state.h"
+#include "tests/support/forget_program_state.h"
 
 namespace {
 

@@ -10,7 +10,6 @@
 
 #include "articles/articles.h"
 #include "articles/extra_menu.h"
-#include "articles/mailbox_contacts.h"
 #include "articles/video_tips.h"
 #include "content/extra_texts.h"
 #include "content/mailbox_texts.h"
@@ -20,7 +19,7 @@
 #include "graphics/graphics_start.h"
 #include "graphics/text_size.h"
 #include "tests/support/fake_backend.h"
-#include "tests/support/program_state.h"
+#include "tests/support/forget_program_state.h"
 #include "tests/support/replay.h"
 #include "tests/support/text_fit.h"
 

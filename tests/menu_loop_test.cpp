@@ -13,7 +13,7 @@
 #include "platform/keyboard.h"
 #include "platform/program_end.h"
 #include "tests/support/fake_backend.h"
-#include "tests/support/program_state.h"
+#include "tests/support/forget_program_state.h"
 #include "tests/support/replay.h"
 
 namespace {
@@ -41,9 +41,6 @@ constexpr menu::MenuEntry kFakeDispatch[] = {
     {'P', FakeArticle<'P'>}, {'E', FakeArticle<'E'>}, {'H', FakeArticle<'H'>}, {'K', FakeArticle<'K'>},
     {'U', FakeArticle<'U'>}, {'I', FakeArticle<'I'>},
 };
-
-// A table where "A"'s article has not arrived yet.
-constexpr menu::MenuEntry kDispatchWithGap[] = {{'A', nullptr}, {'B', FakeArticle<'B'>}};
 
 struct LoopRun {
     bool returned = false;          // false: it asked for a key after the script ran out
@@ -124,13 +121,6 @@ TEST(MenuLoop, QuitLeavesLaterKeysUnread) {
     EXPECT_TRUE(run.returned);
     EXPECT_EQ(opened, "");
     EXPECT_EQ(run.keysLeft, 2u);
-}
-
-TEST(MenuLoop, ALetterWhoseArticleIsMissingOpensNothing) {
-    const LoopRun run = RunLoop({'a', 'A', 'b', 'q'}, kDispatchWithGap);
-    EXPECT_TRUE(run.returned);
-    EXPECT_EQ(opened, "B");
-    EXPECT_EQ(run.menuDrawings, (std::vector<int>{1, 1, 1, 2}));
 }
 
 TEST(MenuLoop, WithoutQuitTheLoopKeepsAskingForKeys) {

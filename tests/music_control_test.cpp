@@ -9,7 +9,7 @@
 
 #include "app/program.h"
 #include "tests/support/fake_backend.h"
-#include "tests/support/program_state.h"
+#include "tests/support/forget_program_state.h"
 
 namespace {
 

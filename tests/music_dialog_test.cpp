@@ -11,7 +11,7 @@
 #include "platform/music_player.h"
 #include "platform/program_end.h"
 #include "tests/support/fake_backend.h"
-#include "tests/support/program_state.h"
+#include "tests/support/forget_program_state.h"
 
 namespace {
 

@@ -97,6 +97,18 @@ TEST(XmpModule, AVolumeChangeLowersTheFollowingSamples) {
     EXPECT_LT(Rms(muted, second / 25, 2 * second), 1.0);
 }
 
+TEST(XmpModule, TheFadesStepVolumesReachTheMixerRounded) {
+    // Program volumes 0-255 become the mixer's 0-100, rounded to the nearest: the fade's steps
+    // from 125 down to 1 land on these.
+    struct Case {
+        uint8_t volume;
+        int mixer;
+    };
+    const Case cases[] = {{255, 100}, {125, 49}, {100, 39}, {64, 25}, {60, 24}, {50, 20},
+                          {25, 10},   {5, 2},    {2, 1},    {1, 0},   {0, 0}};
+    for (const Case& c : cases) EXPECT_EQ(platform::MixerChannelVolume(c.volume), c.mixer) << int{c.volume};
+}
+
 TEST(XmpModule, SkipVolumeSlideChangesOnlyTheSlides) {
     constexpr int kRate = 8000;
     XmpModule plain, skipping;

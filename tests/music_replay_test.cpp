@@ -121,6 +121,8 @@ TEST(MusicInTheProgram, OnlyAModuleThePlayerCannotLoadLeavesTheRunSilent) {
 struct Wav {
     int rate = 0;
     int channels = 0;
+    uint32_t byteRate = 0;
+    int blockAlign = 0;
     std::vector<int16_t> samples;  // interleaved
 };
 
@@ -142,6 +144,8 @@ Wav ReadWav(const fs::path& path) {
             EXPECT_EQ(u16(at + 22), 16u);  // bits
             wav.channels = static_cast<int>(u16(at + 10));
             wav.rate = static_cast<int>(u32(at + 12));
+            wav.byteRate = u32(at + 16);
+            wav.blockAlign = static_cast<int>(u16(at + 20));
         } else if (id == "data") {
             EXPECT_LE(at + 8 + size, bytes.size());
             for (std::size_t i = at + 8; i + 1 < at + 8 + size && i + 1 < bytes.size(); i += 2)
@@ -182,6 +186,9 @@ TEST(MusicInTheProgram, TheWavHoldsTheMusicAndItsFade) {
     const Wav wav = ReadWav(wavPath);
     EXPECT_EQ(wav.rate, 8000);
     ASSERT_EQ(wav.channels, 2);
+    // 16-bit stereo: four bytes a frame.
+    EXPECT_EQ(wav.blockAlign, 4);
+    EXPECT_EQ(wav.byteRate, 8000u * 4);
     // From StartModule to StopModule in virtual time, to the frame.
     EXPECT_EQ(wav.samples.size(), (stop - start) * 8000 / 1000 * 2);
 

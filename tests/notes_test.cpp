@@ -14,7 +14,7 @@
 #include "graphics/text_size.h"
 #include "platform/keyboard.h"
 #include "tests/support/fake_backend.h"
-#include "tests/support/program_state.h"
+#include "tests/support/forget_program_state.h"
 #include "tests/support/replay.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "platform/display.h"
 #include "platform/run.h"
 #include "platform/scripted_backend.h"
-#include "tests/support/program_state.h"
+#include "tests/support/forget_program_state.h"
 #include "tests/support/replay.h"
 
 namespace {

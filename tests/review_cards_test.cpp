@@ -17,13 +17,13 @@
 #include "content/action_reviews.h"
 #include "content/adventure_reviews.h"
 #include "content/jump_run_reviews.h"
-#include "content/review_card.h"
+#include "content/review_card_text.h"
 #include "graphics/canvas.h"
 #include "graphics/graphics_start.h"
 #include "graphics/text_size.h"
 #include "platform/program_end.h"
 #include "tests/support/fake_backend.h"
-#include "tests/support/program_state.h"
+#include "tests/support/forget_program_state.h"
 #include "tests/support/replay.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 
+#include <cerrno>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -15,7 +16,7 @@
 #include "graphics/graphics_start.h"
 #include "platform/keyboard.h"
 #include "tests/support/fake_backend.h"
-#include "tests/support/program_state.h"
+#include "tests/support/forget_program_state.h"
 #include "tests/support/replay.h"
 
 extern char** environ;
@@ -96,7 +97,9 @@ ReplayRun RunReplayMeasured(const std::string& script) {
     if (failed) return run;
     int status = 0;
     rusage usage{};
+    // Only a signal may cut the wait short; any other failure (ECHILD) ends it.
     while (wait4(child, &status, 0, &usage) < 0) {
+        if (errno != EINTR) return run;
     }
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     run.peakKb = usage.ru_maxrss;

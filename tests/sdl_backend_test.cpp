@@ -1,9 +1,10 @@
-// The window's key tables and picture placement, without a window.
+// The window's key tables, picture placement and text cursor, without a window.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "platform/display.h"
 #include "platform/sdl_keys.h"
 
 namespace {
@@ -143,6 +144,36 @@ TEST(WindowPicture, OpensAtTwiceTheSizeWhereTheDesktopHasRoom) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(platform::InitialWindowScale(c.w, c.h), c.scale) << c.w << "x" << c.h;
+    }
+}
+
+TEST(WindowPicture, TheTextCursorIsTheBottomTwoPixelRowsOfItsCellInItsForeground) {
+    struct Case {
+        int column, row;
+        uint8_t attribute;
+    };
+    const Case cases[] = {
+        {0, 0, 0x07},
+        {5, 3, 0x1E},    // yellow on blue
+        {79, 24, 0xCA},  // blinking light green on red: the cursor shows the colour, not the blink
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "cursor at " << c.column << "," << c.row);
+        platform::TextScreen screen;
+        screen.cursorColumn = c.column;
+        screen.cursorRow = c.row;
+        screen.at(c.column, c.row) = platform::Cell{' ', c.attribute};
+        std::vector<uint32_t> expected(platform::kTextPixelWidth * platform::kTextPixelHeight);
+        platform::RenderText(screen, true, expected);
+        std::vector<uint32_t> drawn = expected;
+        platform::DrawTextCursor(screen, drawn);
+        const platform::Rgb foreground = platform::kEgaPalette[c.attribute & 0x0F];
+        const uint32_t cursor =
+            0xFF000000u | uint32_t{foreground.r} << 16 | uint32_t{foreground.g} << 8 | foreground.b;
+        for (int y = 14; y < 16; ++y)
+            for (int x = 0; x < 8; ++x)
+                expected[(c.row * 16 + y) * platform::kTextPixelWidth + c.column * 8 + x] = cursor;
+        EXPECT_EQ(drawn, expected);
     }
 }
 

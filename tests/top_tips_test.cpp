@@ -15,7 +15,7 @@
 #include "graphics/graphics_start.h"
 #include "graphics/text_size.h"
 #include "tests/support/fake_backend.h"
-#include "tests/support/program_state.h"
+#include "tests/support/forget_program_state.h"
 #include "tests/support/replay.h"
 
 namespace {

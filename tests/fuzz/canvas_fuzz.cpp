@@ -17,7 +17,12 @@ public:
     Reader(const uint8_t* data, std::size_t size) : data_(data), size_(size) {}
     bool More() const { return at_ < size_; }
     uint8_t Byte() { return at_ < size_ ? data_[at_++] : 0; }
-    uint16_t Word() { return static_cast<uint16_t>(Byte() | Byte() << 8); }
+    // Low byte first: the two reads are sequenced, so one input always means the same word.
+    uint16_t Word() {
+        const uint8_t low = Byte();
+        const uint8_t high = Byte();
+        return static_cast<uint16_t>(low | high << 8);
+    }
     int16_t Signed() { return static_cast<int16_t>(Word()); }
 
 private:

@@ -1,4 +1,4 @@
-#include "tests/support/program_state.h"
+#include "tests/support/forget_program_state.h"
 
 #include "app/program_state.h"
 #include "platform/backend.h"

@@ -1,10 +1,10 @@
-// The game review card, drawn under a section's frame by the adventure, action & simulation and
-// jump & run sections.
+// A review page: the section's frame and the game review card under it, drawn by the adventure,
+// action & simulation and jump & run sections.
 #pragma once
 
 #include <cstdint>
 
-#include "content/review_card.h"
+#include "content/review_card_text.h"
 #include "platform/cp437.h"
 
 // A review section's heading: its Gothic line and the rule under it, each at its own x.
