@@ -142,6 +142,7 @@ TEST_F(ContentFit, ColumnsOfBlanksAndDotsLineUpWithinTwoPixels) {
         {"PD table: descriptions", content::table_styles::kPdEntry, {content::kPdEntries}, 1, true, 12},
         {"PD table: verdicts", content::table_styles::kPdEntry, {content::kPdEntries}, 2, false, 7},
         {"video index: titles", content::table_styles::kVideoIndex, {content::kVideoIndex}, 1, false, 5},
+        {"contact box: \"BBS\"", content::table_styles::kContactSmall, {content::kContactBoxes}, 1, false, 2},
         {"mailbox lists: left software", content::table_styles::kListBody, left, 1, false, 19},
         {"mailbox lists: right software", content::table_styles::kListBody, right, 1, false, 7},
     };
