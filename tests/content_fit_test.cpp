@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <regex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -187,6 +188,23 @@ TEST(ContentRows, FormRowsEndInBlanks) {
         const std::string_view text = line->text;
         EXPECT_TRUE(text.ends_with(' ')) << where << ": \"" << text << "\"";
     }
+}
+
+// Archive and file names are DOS names: at most eight characters, a dot and three.
+TEST(ContentRows, EveryFileNameIsEightDotThree) {
+    const std::regex file(R"(([A-Z0-9?_!'~$&#%@(){}^-]+)\.([A-Z0-9]+)\b)");
+    std::size_t names = 0;
+    for (const TextTable& table : content::kTextTables)
+        for (const TextLine& line : table.lines) {
+            const std::string text(std::string_view(line.text));
+            for (std::sregex_iterator m(text.begin(), text.end(), file), end; m != end; ++m) {
+                const std::string extension = (*m)[2];
+                if (extension != "ZIP" && extension != "ARJ" && extension != "LZH" && extension != "EXE") continue;
+                ++names;
+                EXPECT_LE((*m)[1].length(), 8u) << table.name << ": " << m->str();
+            }
+        }
+    EXPECT_GE(names, 10u) << "the PD table alone names seven archives";
 }
 
 // Slots of the cast fill in as the line reads.
