@@ -10,26 +10,26 @@ namespace content {
 // News, thirteen lines a page at x = 40 (blank lines are left out: they draw nothing).
 inline constexpr TextLine kNewsPage1[] = {
     {40, 140, 1, Line<"Hallo Leute! Hier gibt's das Neueste aus der Redaktion:">},
-    {40, 165, 14, Line<"Ich habe endlich aufgerüstet: ein 486er mit 8 MB RAM und">},
+    {40, 165, 14, Line<"Ich habe endlich aufgerüstet: Ein 486er mit 8 MB RAM und">},
     {40, 185, 14, Line<"340 MB Platte steht jetzt auf meinem Schreibtisch!!! Die">},
     {40, 210, 14, Line<"alte 286er-Kiste darf in Rente gehen - und diese Ausgabe">},
     {40, 230, 14, Line<"ist die erste, die komplett auf dem Neuen entstanden ist ;-)">},
-    {40, 250, 11, Line<"Die ZEB-DISK geht weiter! Ab sofort jeden zweiten Monat,">},
-    {40, 270, 11, Line<"mit mehr Seiten und hoffentlich auch mit Euren Beiträgen.">},
-    {40, 290, 11, Line<"Schickt Texte, Tips und Kritik als Mail an {editor}!">},
-    {40, 315, 11, Line<"Modem-News: Für das DRAHTWERK ZX-144 gibt's ein neues ROM">},
-    {40, 335, 11, Line<"(V2.07), das endlich sauber mit 14400 Bps connectet!">},
+    {40, 250, 11, Line<"Die ZEB-DISK geht weiter, aber ab jetzt jeden zweiten Monat:">},
+    {40, 270, 11, Line<"Die Box frißt meine Abende, für jeden Monat fehlt die Zeit.">},
+    {40, 290, 11, Line<"Dafür mehr Seiten! Texte, Tips und Kritik an {editor}!">},
+    {40, 315, 11, Line<"Modem-News: Für das BIBERFON BF-1400 gibt's ein neues ROM">},
+    {40, 335, 11, Line<"(V1.31), das endlich sauber mit 14400 Bps connectet!">},
 };
 inline constexpr TextLine kNewsPage2[] = {
     {40, 140, 1, Line<"Und noch was in eigener Sache: die MailBox-Liste!">},
-    {40, 165, 14, Line<"Unter Key 'K' im Hauptmenü findet Ihr die neue Liste.">},
+    {40, 165, 14, Line<"Hinter der Taste 'K' im Hauptmenü steht die neue Liste.">},
     {40, 185, 5, Line<"Sie ist um elf Boxen länger geworden, einige Boxen sind">},
     {40, 210, 5, Line<"leider vom Netz gegangen und rausgeflogen :-(">},
     {40, 250, 10, Line<"Warum stehen da nur {bbsSoftware}-Boxen drin? Ganz einfach:">},
-    {40, 270, 10, Line<"nur bei denen kann ich selbst nachprüfen, daß sie laufen,">},
-    {40, 290, 10, Line<"und in jede davon kommt Ihr mit Grafik UND mit ANSI rein.">},
+    {40, 270, 10, Line<"Nur bei denen kann ich selbst nachprüfen, daß sie laufen,">},
+    {40, 290, 10, Line<"und mit FWTERM kommt Ihr in jede davon mit Grafik rein.">},
     {40, 315, 5, Line<"Eine Liste mit allen Boxen wäre nach zwei Wochen veraltet.">},
-    {40, 335, 5, Line<"Wenn Eure Box fehlt: schreibt mir eine Netmail mit Namen,">},
+    {40, 335, 5, Line<"Wenn Eure Box fehlt: Schreibt mir eine Netmail mit Namen,">},
     {40, 355, 5, Line<"Nummer und Programm-Version, dann steht sie in der">},
     {40, 375, 5, Line<"nächsten Ausgabe drin! Versprochen!!!">},
 };
@@ -37,20 +37,22 @@ inline constexpr TextLine kNewsPage2[] = {
 inline constexpr auto kNewsSignature = Line<"                            -{editor}-">;
 
 // Public-domain archives: name, short description and verdict in one text, the columns lined
-// up on the table's rules with blanks; seven entries, the last two one line each.
+// up with blanks (8 pixels each in this font and scale). A file name's own width decides where
+// its blanks end, so the names carry the I's (7 pixels) that bring every description to within
+// two pixels of its continuation lines at x = 168; seven entries, the last two one line each.
 inline constexpr TextLine kPdEntries[] = {
-    {40, 145, 14, Line<"ZEBTRIS.ZIP      Klötzchen-Stapeln, 20 Levels, Highscore-Liste,   Super!">},
-    {40, 160, 14, Line<"                dazu Musik für die Sound Blaster">},
-    {40, 195, 14, Line<"LAVALAMP.ZIP     Demo: eine 3D-Lavalampe in 256 Farben,          Klasse">},
+    {40, 145, 14, Line<"ZIEGELEI.ZIP     Klötzchen-Stapeln, 20 Levels und Highscores,    Super!">},
+    {40, 160, 14, Line<"                dazu Musik für jede Soundkarte">},
+    {40, 195, 14, Line<"IRISLAMP.ZIP     Grafik-Demo: eine 3D-Lavalampe in 256 Farben,   Klasse">},
     {40, 210, 14, Line<"                braucht einen 386er und VGA">},
-    {40, 245, 14, Line<"KNOTEN21.ZIP     Nodeliste des ZebNet, Stand Januar '94,          Muß!">},
+    {40, 245, 14, Line<"LISTIG21.ZIP     Nodeliste des ZebNet, Stand Januar '94,         Muß!">},
     {40, 260, 14, Line<"                mit Suchprogramm für DOS">},
-    {40, 295, 14, Line<"BAGGER.ZIP       Baggerfahren im Steinbruch, witzig,             Gut!">},
+    {40, 295, 14, Line<"BAGGERII.ZIP     Baggerfahren im Steinbruch, witzig,             Gut!">},
     {40, 310, 14, Line<"                aber nach 10 Minuten langweilig">},
-    {40, 345, 14, Line<"MODEMFAQ.ZIP     Fragen & Antworten zu Modems,                   Prima!">},
+    {40, 345, 14, Line<"INITIPS.ZIP      Fragen & Antworten zu Modems,                  Prima!">},
     {40, 360, 14, Line<"                AT-Befehlen und Init-Strings">},
-    {40, 395, 14, Line<"STERNFLUG.ZIP    Weltraum-Ballerei, leider ohne Sound            Naja..">},
-    {40, 410, 14, Line<"KOCHBUCH.ZIP     200 Rezepte für Sysops im Nachtdienst ;-)       Lecker">},
+    {40, 395, 14, Line<"KOMET-II.ZIP     Weltraum-Ballerei, leider ohne Musik            Naja..">},
+    {40, 410, 14, Line<"IMBISS.ZIP       Über 200 Rezepte für Sysops im Nachtdienst     Lecker">},
 };
 inline constexpr TextLine kPdSource[] = {
     {38, 438, 5, Line<"Alle Archive gibt's in der {sisterBox}: 22-6 Uhr, {sisterSpeed}, 8N1">},
@@ -63,7 +65,7 @@ inline constexpr TextLine kAdShop[] = {
     {230, 86, 4, Line<"Tel. 040-66969-550, Fax -551 (10-19 h)">},
 };
 inline constexpr TextLine kAdOffer[] = {
-    {25, 125, 4, Line<"Unsere Preise im Februar '94 - solange der Vorrat reicht:">},
+    {25, 125, 4, Line<"Unsere Preise im April '94 - solange der Vorrat reicht:">},
     {30, 150, 1, Line<"CD-ROM, double speed, mit Controller und Kabeln ..... nur 369,- DM">},
     {30, 165, 1, Line<"Mainboard 486DX-33, 256 KB Cache ... 749,- DM    Midi-Tower ... 159,- DM">},
     {25, 220, 4, Line<"Festplatten IDE: 245 MB ..... 499,- DM    420 MB ..... 829,- DM">},

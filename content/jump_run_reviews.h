@@ -11,8 +11,8 @@ using enum MemoryUnit;
 
 inline constexpr CardText kCards[] = {
     // A skill game for hard-core players, keyboard only, rated low.
-    MakeCardText(kJumpRunCardLabels, {.title = "Pixelhüpfer Extrem",
-                                      .processor = {x, x, X, x},
+    MakeCardText(kJumpRunCardLabels, {.title = "Flummi Extrem",
+                                      .processor = {x, X, x, x},
                                       .graphics = {x, x, X, no},
                                       .sound = {x, x, no, no},
                                       .control = {X, no, no},
@@ -22,7 +22,7 @@ inline constexpr CardText kCards[] = {
                                       .protection = {x, no, no},
                                       .language = {no, X, no},
                                       .level = {no, no, X},
-                                      .description1 = "Hüpfen, Springen, Verzweifeln: 80 Levels nur",
+                                      .description1 = "Hüpfen, Springen, Fluchen: 80 Levels nur",
                                       .description2 = "per Tastatur. Schon Level 3 ist die Hölle!",
                                       .rating = 38,
                                       .price = 39,
@@ -40,8 +40,8 @@ inline constexpr CardText kCards[] = {
                                       .protection = {X, no, no},
                                       .language = {X, no, no},
                                       .level = {X, x, x},
-                                      .description1 = "Der Knobel-Klassiker samt beiden Nachfolgern",
-                                      .description2 = "auf einer CD, mit 600 Levels. Absolut genial!!!",
+                                      .description1 = "Der Knobel-Klassiker mit beiden Nachfolgern",
+                                      .description2 = "auf CD: 600 Levels und ein Level-Editor!",
                                       .rating = 93,
                                       .price = 59,
                                       .publisher = "Pfiffikus Verlag"}),

@@ -39,8 +39,8 @@ inline constexpr TextLine kNotesRules[] = {
 
 // Page 2, in Gothic at 6/6 across and 3/4 down, below the heading and above "- Yeah! -".
 inline constexpr TextLine kNotesFacts[] = {
-    {46, 170, 10, "Die ZEB-DISK erscheint seit März"},
-    {46, 195, 10, Line<"1993 jeden Monat in der {homeBox}!">},
+    {46, 170, 10, "Die ZEB-DISK gibt's seit März 1993,"},
+    {46, 195, 10, Line<"bisher monatlich in der {homeBox}!">},
     {46, 220, 11, "Alle Angaben sind ohne Gewähr -"},
     {46, 245, 11, "Irrtum und Tippfehler vorbehalten!"},
     {46, 270, 13, "Gesammelt aus diversen Zeitungen,"},

@@ -15,18 +15,18 @@ inline constexpr platform::Cp437Text kPdHeadline = "-->  Diesmal leider Ebbe!  <
 
 // Description, note, side note, features and where to get it, in Sans Serif at 5/8 by 2/3.
 inline constexpr TextLine kPdSheetLines[] = {
-    {10, 150, 7, "Tja, Leute - diesen Monat ist bei mir leider KEIN neues"},
+    {10, 150, 7, "Tja, Leute - diesmal ist bei mir leider KEIN neues"},
     {10, 170, 7, "PD-Programm eingetrudelt, das einen Tip wert wäre. :-("},
-    {10, 190, 7, "Darum meine Bitte: Wenn Ihr ein tolles PD- oder Shareware-"},
-    {10, 210, 7, "Programm kennt, schickt es mir per Upload oder Mail in die"},
-    {10, 230, 7, Line<"{homeBox}! Dann steht es in der nächsten ZEB-DISK.">},
+    {10, 190, 7, "Trost: Ältere Funde stehen im Extra-Menü unter 'Mehr PD'!"},
+    {10, 210, 7, "Und wenn Ihr ein tolles PD- oder Shareware-Programm kennt:"},
+    {10, 230, 7, Line<"Upload in die {homeBox} genügt, dann steht es hier!">},
     {5, 260, 7, "Hinweis: Bitte nur Programme, die frei kopiert werden dürfen!"},
     {5, 280, 7, "------"},
     {10, 300, 7, ""},
     {10, 340, 15, "Außerdem suche ich noch neue Werbespiele von Firmen für die"},
-    {10, 360, 15, "Spiele-Ecke. Wer welche hat: ab damit in meine Box!  ;-)"},
-    {10, 380, 10, "Features:           --- diesmal leider keine ---"},
-    {10, 400, 13, Line<"Sharware Bezug:  {homeBox}, Tel. {homePhone}">},
+    {10, 360, 15, "Spiele-Ecke. Wer welche hat: Ab damit in meine Box!  ;-)"},
+    {10, 380, 10, "Features:           --- diesmal leider keine ---   "},
+    {10, 400, 13, Line<"Sharware Bezug:  {homeBox}, Tel. {homePhone}   ">},
 };
 
 // The archive's name and size, in Sans Serif at 4/8 by 2/3.

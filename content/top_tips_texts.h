@@ -62,7 +62,7 @@ inline constexpr auto kTopTipsBlankRow = Line<"                                 
 // Pages 2 to 21: one sheet per drive, every row padded to 51 characters.
 inline constexpr TextLine kTopTipsSheet01[] = {
     {10, 110, 14, Line<"Kobaltron KX-130A                                  ", 51>},
-    {10, 130, 7, Line<"Hersteller................ : Kobaltron Datentechnik", 51>},
+    {10, 130, 7, Line<"Hersteller................ : Kobaltron Systeme     ", 51>},
     {10, 150, 7, Line<"Preis.................... : ca. 329 DM             ", 51>},
     {10, 170, 7, Line<"Garantie................. : 2 Jahre                ", 51>},
     {10, 190, 7, Line<"System................... : IDE                    ", 51>},
@@ -79,7 +79,7 @@ inline constexpr TextLine kTopTipsSheet01[] = {
 };
 inline constexpr TextLine kTopTipsSheet02[] = {
     {10, 110, 14, Line<"Kobaltron KX-260A                                  ", 51>},
-    {10, 130, 7, Line<"Hersteller................ : Kobaltron Datentechnik", 51>},
+    {10, 130, 7, Line<"Hersteller................ : Kobaltron Systeme     ", 51>},
     {10, 150, 7, Line<"Preis.................... : ca. 489 DM             ", 51>},
     {10, 170, 7, Line<"Garantie................. : 2 Jahre                ", 51>},
     {10, 190, 7, Line<"System................... : IDE                    ", 51>},
@@ -96,7 +96,7 @@ inline constexpr TextLine kTopTipsSheet02[] = {
 };
 inline constexpr TextLine kTopTipsSheet03[] = {
     {10, 110, 14, Line<"Kobaltron KX-540S                                  ", 51>},
-    {10, 130, 7, Line<"Hersteller................ : Kobaltron Datentechnik", 51>},
+    {10, 130, 7, Line<"Hersteller................ : Kobaltron Systeme     ", 51>},
     {10, 150, 7, Line<"Preis.................... : ca. 1.149 DM           ", 51>},
     {10, 170, 7, Line<"Garantie................. : 3 Jahre                ", 51>},
     {10, 190, 7, Line<"System................... : SCSI-2                 ", 51>},
@@ -118,7 +118,7 @@ inline constexpr TextLine kTopTipsSheet04[] = {
     {10, 170, 7, Line<"Garantie................. : 2 Jahre                ", 51>},
     {10, 190, 7, Line<"System................... : IDE                    ", 51>},
     {10, 210, 7, Line<"Kapazität (formatiert)... : 127 MB                 ", 51>},
-    {10, 230, 7, Line<"Anzahl der Zylinder........ : 919                  ", 51>},
+    {10, 230, 7, Line<"Anzahl der Zylinder........ : 1084                 ", 51>},
     {10, 250, 7, Line<"Anzahl der S/Lese Köpfe..... : 6                   ", 51>},
     {10, 270, 7, Line<"Umdrehungen pro Min. .......... : 3600             ", 51>},
     {10, 290, 7, Line<"Mittl. Zugriffszeit (ms). : 17,0                   ", 51>},
@@ -164,7 +164,7 @@ inline constexpr TextLine kTopTipsSheet06[] = {
 };
 inline constexpr TextLine kTopTipsSheet07[] = {
     {10, 110, 14, Line<"Rillex R-170AT                                     ", 51>},
-    {10, 130, 7, Line<"Hersteller................ : Rillex Speichersysteme", 51>},
+    {10, 130, 7, Line<"Hersteller................ : Rillex Datensysteme   ", 51>},
     {10, 150, 7, Line<"Preis.................... : ca. 369 DM             ", 51>},
     {10, 170, 7, Line<"Garantie................. : 2 Jahre                ", 51>},
     {10, 190, 7, Line<"System................... : IDE                    ", 51>},
@@ -181,7 +181,7 @@ inline constexpr TextLine kTopTipsSheet07[] = {
 };
 inline constexpr TextLine kTopTipsSheet08[] = {
     {10, 110, 14, Line<"Rillex R-340AT                                     ", 51>},
-    {10, 130, 7, Line<"Hersteller................ : Rillex Speichersysteme", 51>},
+    {10, 130, 7, Line<"Hersteller................ : Rillex Datensysteme   ", 51>},
     {10, 150, 7, Line<"Preis.................... : ca. 599 DM             ", 51>},
     {10, 170, 7, Line<"Garantie................. : 2 Jahre                ", 51>},
     {10, 190, 7, Line<"System................... : IDE                    ", 51>},
@@ -198,12 +198,12 @@ inline constexpr TextLine kTopTipsSheet08[] = {
 };
 inline constexpr TextLine kTopTipsSheet09[] = {
     {10, 110, 14, Line<"Rillex R-1050S                                     ", 51>},
-    {10, 130, 7, Line<"Hersteller................ : Rillex Speichersysteme", 51>},
+    {10, 130, 7, Line<"Hersteller................ : Rillex Datensysteme   ", 51>},
     {10, 150, 7, Line<"Preis.................... : ca. 2.149 DM           ", 51>},
     {10, 170, 7, Line<"Garantie................. : 5 Jahre                ", 51>},
     {10, 190, 7, Line<"System................... : Fast SCSI              ", 51>},
     {10, 210, 7, Line<"Kapazität (formatiert)... : 1052 MB                ", 51>},
-    {10, 230, 7, Line<"Anzahl der Zylinder........ : 2740                 ", 51>},
+    {10, 230, 7, Line<"Anzahl der Zylinder........ : 2418                 ", 51>},
     {10, 250, 7, Line<"Anzahl der S/Lese Köpfe..... : 15                  ", 51>},
     {10, 270, 7, Line<"Umdrehungen pro Min. .......... : 5400             ", 51>},
     {10, 290, 7, Line<"Mittl. Zugriffszeit (ms). : 9,5                    ", 51>},
@@ -406,8 +406,8 @@ inline constexpr TextLine kTopTipsAfterword[] = {
     {10, 110, 14, Line<"NACHWORT:                                          ", 51>},
     {10, 130, 3, Line<"Hallo Ihr Festplatten-Freaks da draußen!           ", 51>},
     {10, 160, 7, Line<"Wahnsinn, wie die Preise purzeln: Vor zwei Jahren  ", 51>},
-    {10, 180, 7, Line<"kostete eine 120 MB-Platte noch locker 900,- DM,   ", 51>},
-    {10, 200, 7, Line<"heute gibt's dafür schon über 400 MB. Ein Traum!   ", 51>},
+    {10, 180, 7, Line<"kostete eine 120 MB-Platte 900,- DM, heute gibt's  ", 51>},
+    {10, 200, 7, Line<"428 MB für 729,- DM. Mein Kauf-Tip: die MD-428!    ", 51>},
     {10, 220, 7, Line<"                                                   ", 51>},
     {10, 240, 7, Line<"Wer es genauer wissen will: Die RECHNERPOST 2/94   ", 51>},
     {10, 260, 7, Line<"testet alle Platten ausführlich und dazu noch      ", 51>},

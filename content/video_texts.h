@@ -20,8 +20,8 @@ inline constexpr Cp437Text kIntroduction[] = {
     "================================",
     "",
     "Unsere Testseher haben wieder den Videoverleih um die Ecke geplündert!",
-    "Die Altersangaben (FSK) sind ihre eigenen Empfehlungen. Bei acht",
-    "Filmen ist bestimmt für jeden etwas dabei - sonst schreibt mir! ;-)",
+    "Die Altersangaben sind die der FSK, von der Hülle. Fünf Filme sind",
+    "es diesmal, drei Plätze noch frei - für jeden ist was dabei! ;-)",
     "",
     "Viel Spaß beim Lesen und",
     "einen schönen Videoabend!",
@@ -37,7 +37,7 @@ inline constexpr Cp437Text kPage2[] = {
     "AB WANN/ FSK : 12 Jahre",
     "FILM DAUER.. : ca. 96 Minuten",
     "ZUM FILM: Drei Freunde erben eine Burg in der Eifel, samt Gespenst. Das",
-    "          will partout nicht ausziehen: es poltert, es spukt, und am",
+    "          will partout nicht ausziehen: Es poltert, es spukt, und am",
     "          Ende gewinnt natürlich das Gespenst. Herrlich albern!",
     Line<"KOMMENTAR.... : 5/7 Sternen (RED.-Meinung!)                         1/8", 71>,
     "NAME........ : TURBO-TAXI 2000",
@@ -62,7 +62,7 @@ inline constexpr Cp437Text kPage3[] = {
     "          der lieber Kreuzworträtsel löst. Spannend bis zur letzten",
     "          Minute, und der Täter ist wirklich nicht der Gärtner!",
     Line<"KOMMENTAR... : 6/7 Sterne (RED.-Meinung!)                           3/8", 71>,
-    "NAME........ : STERNENFAHRER - DIE LETZTE STATION",
+    "NAME........ : FUNKSTILLE - DIE LETZTE STATION",
     "FILM ART.... : Science-Fiction",
     "AB WANN/ FSK : 12 Jahre",
     "FILM DAUER.. : ca. 118 Minuten",
@@ -122,13 +122,14 @@ inline constexpr std::array<std::span<const platform::Cp437Text>, 5> kVideoPages
     video::kIntroduction, video::kPage2, video::kPage3, video::kPage4, video::kPage5,
 };
 
-// The index on page 1, Small font in colour number 0: five films and three places to come.
+// The index on page 1, Small font in colour number 0: five films and three places to come. The
+// dots (4 pixels) and blanks (6) after each genre bring the titles to within a pixel of x = 199.
 inline constexpr TextLine kVideoIndex[] = {
-    {35, 345, 0, "Nr: 01 - Grusel-Komödie..... DAS GESPENST VON BURG EULENFELS"},
+    {35, 345, 0, "Nr: 01 - Grusel-Komödie...... DAS GESPENST VON BURG EULENFELS"},
     {35, 355, 0, "Nr: 02 - Action-Komödie...... TURBO-TAXI 2000"},
-    {35, 365, 0, "Nr: 03 - Krimi....................... KOMMISSAR KROKUS UND DER BLAUE KOFFER"},
-    {35, 375, 0, "Nr: 04 - Science-Fiction...... STERNENFAHRER - DIE LETZTE STATION"},
-    {35, 385, 0, "Nr: 05 - Familienfilm.......... OMA GEHT SURFEN"},
+    {35, 365, 0, "Nr: 03 - Krimi..................  KOMMISSAR KROKUS UND DER BLAUE KOFFER"},
+    {35, 375, 0, "Nr: 04 - Science-Fiction...  FUNKSTILLE - DIE LETZTE STATION"},
+    {35, 385, 0, "Nr: 05 - Familienfilm........  OMA GEHT SURFEN"},
     {35, 395, 0, "Nr: 06 - xxxxxxxx...."},
     {35, 405, 0, "Nr: 07 - xxxxxxxx...."},
     {35, 415, 0, "Nr: 08 - xxxxxxxx...."},

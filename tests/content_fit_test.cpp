@@ -1,7 +1,11 @@
 // Every content line, measured in the font and scale of its slot, stays inside its box.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <regex>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "content/console_texts.h"
 #include "content/line.h"
@@ -99,6 +103,108 @@ TEST_F(ContentFit, ThePersonalGreetingFillsTheRoomLeftInTheGreetingsLine) {
         393 + zebtest::WidthIn(kGreetings, greeting.substr(0, greeting.find_first_not_of(' ')));
     EXPECT_GE(firstLetter, roomStart);
     EXPECT_LE(393 + zebtest::WidthIn(kGreetings, greeting), roomEnd);
+}
+
+// Where the columns of a line start, as pen offsets from the line's x: a column follows a run
+// of two blanks or more, or a dot leader (three dots or more) and a blank.
+std::vector<int> ColumnStarts(const TextStyle& style, std::string_view text) {
+    std::vector<int> starts;
+    std::size_t at = text.find_first_not_of(' ');
+    while (at != std::string_view::npos) {
+        starts.push_back(zebtest::WidthIn(style, text.substr(0, at)));
+        const std::size_t blanks = text.find("  ", at);
+        const std::size_t leader = text.find("... ", at);
+        const std::size_t end = std::min(blanks, leader == std::string_view::npos ? leader : leader + 3);
+        if (end == std::string_view::npos) break;
+        at = text.find_first_not_of(' ', end);
+    }
+    return starts;
+}
+
+// The proportional fonts' tables laid out with blanks and dots: in each of them one column
+// starts within two pixels on every line that has it. `column` counts the columns of a line
+// that starts with its first one; an indented line (starting with blanks) gives its first
+// column when `indentedJoins`, else it is left out, and so are lines with fewer columns.
+TEST_F(ContentFit, ColumnsOfBlanksAndDotsLineUpWithinTwoPixels) {
+    struct Case {
+        std::string_view name;
+        const TextStyle& style;
+        std::vector<std::span<const TextLine>> lines;
+        std::size_t column;
+        bool indentedJoins;
+        std::size_t cells;  // how many lines take part
+    };
+    std::vector<std::span<const TextLine>> left, right;
+    for (const content::MailboxListColumns& page : content::kMailboxListPages) {
+        left.push_back(page.left);
+        right.push_back(page.right);
+    }
+    const Case cases[] = {
+        {"PD table: descriptions", content::table_styles::kPdEntry, {content::kPdEntries}, 1, true, 12},
+        {"PD table: verdicts", content::table_styles::kPdEntry, {content::kPdEntries}, 2, false, 7},
+        {"video index: titles", content::table_styles::kVideoIndex, {content::kVideoIndex}, 1, false, 5},
+        {"contact box: \"BBS\"", content::table_styles::kContactSmall, {content::kContactBoxes}, 1, false, 2},
+        {"mailbox lists: left software", content::table_styles::kListBody, left, 1, false, 19},
+        {"mailbox lists: right software", content::table_styles::kListBody, right, 1, false, 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::pair<int, std::string>> cells;
+        for (std::span<const TextLine> lines : c.lines)
+            for (const TextLine& line : lines) {
+                const std::string_view text = line.text;
+                const std::vector<int> starts = ColumnStarts(c.style, text);
+                const bool indented = !text.empty() && text.front() == ' ';
+                if (indented && c.indentedJoins && !starts.empty())
+                    cells.push_back({line.x + starts[0], std::string(text)});
+                else if (!indented && starts.size() > c.column)
+                    cells.push_back({line.x + starts[c.column], std::string(text)});
+            }
+        ASSERT_EQ(cells.size(), c.cells);
+        const auto [low, high] = std::minmax_element(cells.begin(), cells.end());
+        EXPECT_LE(high->first - low->first, 2) << "from x = " << low->first << " (\"" << low->second
+                                               << "\") to x = " << high->first << " (\"" << high->second << "\")";
+    }
+}
+
+// Rows filled up like a typed form end in blanks: every row of the data sheets, the PD tip's
+// field rows, and a review card's description and publisher rows.
+TEST(ContentRows, FormRowsEndInBlanks) {
+    std::vector<std::pair<std::string, const TextLine*>> rows;
+    for (int page = 2; page <= 21; ++page)
+        for (const TextLine& line : content::kTopTipsBodies[page - 1])
+            rows.push_back({"top tips page " + std::to_string(page), &line});
+    for (const TextLine& line : std::span(content::kPdSheetLines).last<2>()) rows.push_back({"pd tip", &line});
+    for (const TextLine& line : content::kPdFieldLines) rows.push_back({"pd tip", &line});
+    for (std::span<const content::ReviewPage> pages :
+         {std::span<const content::ReviewPage>(content::kAdventurePages),
+          std::span<const content::ReviewPage>(content::kActionPages),
+          std::span<const content::ReviewPage>(content::kJumpRunPages)})
+        for (const content::ReviewPage& page : pages)
+            for (std::size_t row : {9u, 10u, 13u})
+                rows.push_back({"review" + std::string(page.label), &page.card[row]});
+    ASSERT_EQ(rows.size(), 20u * 15 + 4 + 16u * 3);
+    for (const auto& [where, line] : rows) {
+        const std::string_view text = line->text;
+        EXPECT_TRUE(text.ends_with(' ')) << where << ": \"" << text << "\"";
+    }
+}
+
+// Archive and file names are DOS names: at most eight characters, a dot and three.
+TEST(ContentRows, EveryFileNameIsEightDotThree) {
+    const std::regex file(R"(([A-Z0-9?_!'~$&#%@(){}^-]+)\.([A-Z0-9]+)\b)");
+    std::size_t names = 0;
+    for (const TextTable& table : content::kTextTables)
+        for (const TextLine& line : table.lines) {
+            const std::string text(std::string_view(line.text));
+            for (std::sregex_iterator m(text.begin(), text.end(), file), end; m != end; ++m) {
+                const std::string extension = (*m)[2];
+                if (extension != "ZIP" && extension != "ARJ" && extension != "LZH" && extension != "EXE") continue;
+                ++names;
+                EXPECT_LE((*m)[1].length(), 8u) << table.name << ": " << m->str();
+            }
+        }
+    EXPECT_GE(names, 10u) << "the PD table alone names seven archives";
 }
 
 // Slots of the cast fill in as the line reads.

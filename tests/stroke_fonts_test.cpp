@@ -271,6 +271,44 @@ TEST_F(StrokeFontsTest, UmlautsAdvanceLikeTheirLettersAndKeepTheirDotsApart) {
     }
 }
 
+// A capital umlaut is told from its small letter by the letter under the dots: in every font,
+// at the scales the screens draw their German names in capitals, it stands taller than the
+// small letter's, and about as tall as five of the capital's six rows.
+TEST_F(StrokeFontsTest, CapitalUmlautsStandTallerThanTheirSmallLetters) {
+    struct Umlaut {
+        char32_t capital, small;
+        const char* letter;
+    };
+    const Umlaut umlauts[] = {{U'Ä', U'ä', "A"}, {U'Ö', U'ö', "O"}, {U'Ü', U'ü', "U"}};
+    struct Scale {
+        uint8_t font;
+        uint16_t mx, dx, my, dy;
+    };
+    const Scale scales[] = {{1, 4, 7, 3, 5}, {2, 9, 7, 5, 4}, {2, 25, 17, 7, 4}, {2, 5, 5, 6, 4},
+                            {3, 2, 3, 2, 3}, {4, 6, 6, 3, 4}, {1, 1, 1, 1, 1}, {2, 1, 1, 1, 1}};
+    // Rows of ink from the baseline up to the first empty row: the letter without its dots.
+    auto letterRows = [](const Ink& ink) {
+        int y = ink.maxY;
+        while (y >= ink.minY && ink.rows.count(y)) --y;
+        return ink.maxY - y;
+    };
+    for (const Scale& s : scales) {
+        SCOPED_TRACE(testing::Message() << "font " << int{s.font} << " at " << s.mx << "/" << s.dx << " x "
+                                        << s.my << "/" << s.dy);
+        auto draw = [&](std::string_view text) { return Draw(s.font, 100, 100, text, s.mx, s.dx, s.my, s.dy); };
+        auto drawCode = [&](char32_t c) {
+            return draw(platform::Cp437ToUtf8(std::string(1, static_cast<char>(Code(c)))));
+        };
+        for (const Umlaut& u : umlauts) {
+            const Ink capital = draw(u.letter);
+            const int umlautRows = letterRows(drawCode(u.capital));
+            EXPECT_GT(umlautRows, letterRows(drawCode(u.small))) << u.letter;
+            // Five sixths of the capital, give or take a pixel.
+            EXPECT_GE(6 * umlautRows, 5 * (capital.maxY - capital.minY + 1) - 6) << u.letter;
+        }
+    }
+}
+
 TEST_F(StrokeFontsTest, ADamagedTableIsRefusedAsAnInvalidFontFile) {
     for (const FontRef& f : kFonts) {
         SCOPED_TRACE(f.label);

@@ -64,7 +64,7 @@ last=0
 for words in "Herzlich Willkommen zur ZEB-DISK 04/94" "Was fuer eine Sample Rate" "Adventures/ Rollen/ Strategie" \
     "DAS GEHEIMNIS VON BURG NEBELSTEIN" "PLUTONIUM POWER" "-  A K T U E L L  -" \
     "NAME........ : DAS GESPENST VON BURG EULENFELS" "FILM ART.... : Grusel-Komödie" \
-    "will partout nicht ausziehen: es poltert, es spukt, und am" "By,By... Call soon for your MAIL-BOX"; do
+    "will partout nicht ausziehen: Es poltert, es spukt, und am" "By,By... Call soon for your MAIL-BOX"; do
     line=$(grep -n -F -m1 -- "$words" edition.txt | cut -d: -f1)
     [[ -n $line ]] || fail "edition.txt lacks \"$words\""
     (( line > last )) || fail "\"$words\" stands before the text it follows"
