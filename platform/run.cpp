@@ -1,30 +1,59 @@
 #include "platform/run.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <exception>
+#include <string>
+
 #include "platform/program_end.h"
 #include "platform/sdl_backend.h"
 #include "platform/terminal_backend.h"
 
 namespace platform {
+namespace {
+
+struct Outcome {
+    int exitCode = 0;
+    bool failed = false;  // a failure has been said; its status stands
+};
+
+// Runs one step of the run; returns whether it returned normally. A failure is said once (the
+// first one) and sets the status; an EndProgram sets it when `endCounts`.
+template <typename Step>
+bool Guarded(Step step, Outcome& outcome, bool endCounts) {
+    const auto fail = [&](int status, const std::string& message) {
+        if (outcome.failed) return;
+        outcome.failed = true;
+        outcome.exitCode = status;
+        std::fflush(stdout);
+        std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, message.c_str());
+    };
+    try {
+        step();
+        return true;
+    } catch (const ProgramEnd& end) {
+        if (endCounts && !outcome.failed) outcome.exitCode = end.exitCode;
+    } catch (const RunFailure& failure) {
+        fail(failure.status, failure.what());
+    } catch (const std::exception& error) {
+        fail(exit_status::kInternalError, std::string("unexpected error: ") + error.what());
+    } catch (...) {
+        fail(exit_status::kInternalError, "unexpected error");
+    }
+    return false;
+}
+
+}  // namespace
 
 int RunOnBackend(std::unique_ptr<Backend> backend, const std::function<int()>& program) {
     InstallBackend(std::move(backend));
-    int exitCode;
-    try {
-        exitCode = program();
-    } catch (const ProgramEnd& end) {
-        exitCode = end.exitCode;
-        // Every way out that skips the normal end still stops the music.
-        try {
-            CurrentBackend().Player().StopModule();
-        } catch (const ProgramEnd&) {
-        }
-    }
-    try {
-        CurrentBackend().Finish(exitCode);
-    } catch (const ProgramEnd&) {
-    }
+    Outcome outcome;
+    const bool returned = Guarded([&] { outcome.exitCode = program(); }, outcome, true);
+    // Every way out that skips the normal end still stops the music.
+    if (!returned) Guarded([] { CurrentBackend().Player().StopModule(); }, outcome, false);
+    Guarded([&] { CurrentBackend().Finish(outcome.exitCode); }, outcome, false);
     InstallBackend(nullptr);
-    return exitCode;
+    return outcome.exitCode;
 }
 
 std::unique_ptr<Backend> OpenInteractiveBackend() {
