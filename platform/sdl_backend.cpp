@@ -252,7 +252,17 @@ private:
 
     void ToggleFullscreen() {
         const bool fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+        if (!fullscreen) {
+            SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+            SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+        }
         SDL_SetWindowFullscreen(window_, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        // Without a window manager SDL keeps the full-screen size as the window's own on the way
+        // back and draws for it into the smaller window; the size it had is set again.
+        if (fullscreen) {
+            SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+            SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+        }
         SDL_ShowCursor(fullscreen ? SDL_ENABLE : SDL_DISABLE);
         dirty_ = true;
     }
@@ -311,6 +321,7 @@ private:
     Clock::time_point nextBlink_{};
     Clock::time_point pauseEnd_{};
     PollPacer pacer_;
+    SDL_Rect windowed_{};  // the window's place before it went full screen
     std::unique_ptr<MusicPlayer> player_;
     SilentPlayer silent_;
 };
