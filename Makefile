@@ -11,7 +11,8 @@ TSAN_DIR    ?= build-tsan
 FUZZ_SECONDS ?= 60
 BUILD_TYPE  ?= RelWithDebInfo
 GENERATOR   ?= Ninja
-CTEST_JOBS  ?= $(shell nproc)
+# The window tests mostly wait for the X server and the program: twice as many as cores.
+CTEST_JOBS  ?= $(shell echo $$(( $$(nproc) * 2 )))
 
 # Debian packages: what building and running the magazine needs, what the suite adds (GoogleTest,
 # the benchmarks, the window tests' X server and tools, the export's browser), and what only

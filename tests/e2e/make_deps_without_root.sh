@@ -10,9 +10,14 @@ fail() { echo "FAIL: $*"; exit 1; }
 command -v setpriv >/dev/null || { echo "SKIP: no setpriv"; exit 77; }
 command -v sudo >/dev/null && { echo "SKIP: sudo is installed here"; exit 77; }
 
+# The Makefile where that user can read it (a checkout may be private).
+WORK=$(mktemp -d)
+trap 'rm -rf "$WORK"' EXIT
+chmod 755 "$WORK"
+cp "$SOURCE/Makefile" "$WORK/"
 missing=zebdisk-test-no-such-package
-out=$(setpriv --reuid=nobody --regid=nogroup --clear-groups env -u MAKEFLAGS -u MFLAGS \
-    make --no-print-directory -C "$SOURCE" deps RUN_PACKAGES="cmake $missing" 2>&1)
+out=$(cd "$WORK" && setpriv --reuid=nobody --regid=nogroup --clear-groups env -u MAKEFLAGS -u MFLAGS \
+    make --no-print-directory deps RUN_PACKAGES="cmake $missing" 2>&1)
 status=$?
 echo "$out"
 ((status != 0)) || fail "make deps succeeded without installing $missing"
