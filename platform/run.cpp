@@ -14,25 +14,23 @@ namespace {
 
 struct Outcome {
     int exitCode = 0;
-    bool failed = false;  // a failure has been said; its status stands
+    std::string failure;  // the first failure's message; its status stands
 };
 
-// Runs one step of the run; returns whether it returned normally. A failure is said once (the
-// first one) and sets the status; an EndProgram sets it when `endCounts`.
+// Runs one step of the run; returns whether it returned normally. The first failure is kept and
+// sets the status; an EndProgram sets it when `endCounts`.
 template <typename Step>
 bool Guarded(Step step, Outcome& outcome, bool endCounts) {
     const auto fail = [&](int status, const std::string& message) {
-        if (outcome.failed) return;
-        outcome.failed = true;
+        if (!outcome.failure.empty()) return;
+        outcome.failure = message;
         outcome.exitCode = status;
-        std::fflush(stdout);
-        std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, message.c_str());
     };
     try {
         step();
         return true;
     } catch (const ProgramEnd& end) {
-        if (endCounts && !outcome.failed) outcome.exitCode = end.exitCode;
+        if (endCounts && outcome.failure.empty()) outcome.exitCode = end.exitCode;
     } catch (const RunFailure& failure) {
         fail(failure.status, failure.what());
     } catch (const std::exception& error) {
@@ -53,6 +51,11 @@ int RunOnBackend(std::unique_ptr<Backend> backend, const std::function<int()>& p
     if (!returned) Guarded([] { CurrentBackend().Player().StopModule(); }, outcome, false);
     Guarded([&] { CurrentBackend().Finish(outcome.exitCode); }, outcome, false);
     InstallBackend(nullptr);
+    // Said once the terminal is restored, so it stays readable below the shell's prompt.
+    if (!outcome.failure.empty()) {
+        std::fflush(stdout);
+        std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, outcome.failure.c_str());
+    }
     return outcome.exitCode;
 }
 

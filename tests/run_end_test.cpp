@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cerrno>
 #include <functional>
 #include <memory>
@@ -23,6 +24,7 @@ public:
     explicit EndRecordingBackend(std::vector<int>& finished, bool finishFails)
         : finished_(finished), finishFails_(finishFails) {}
     void Finish(int exitCode) override {
+        std::fputs("(finished)\n", stderr);  // a terminal is restored here: the message comes after
         finished_.push_back(exitCode);
         if (finishFails_) platform::FailWrite("out/events.log", ENOSPC);
     }
@@ -69,7 +71,7 @@ TEST(RunOnBackendTest, EveryWayOutStopsTheMusicFinishesAndEndsWithItsStatus) {
         ASSERT_EQ(finished.size(), 1u) << c.name;
         EXPECT_EQ(finished[0], c.finishedWith) << c.name;
         const std::string wanted =
-            *c.message ? program_invocation_short_name + std::string(": ") + c.message + "\n" : "";
+            "(finished)\n" + (*c.message ? program_invocation_short_name + std::string(": ") + c.message + "\n" : "");
         EXPECT_EQ(said, wanted) << c.name;
         EXPECT_EQ(std::count(playerCalls.begin(), playerCalls.end(), "StopModule"), c.musicStopped ? 1 : 0)
             << c.name;
