@@ -1,6 +1,7 @@
-# Two commands for a fresh Debian machine:
-#   make run   - install what is missing, build, start the magazine
-#   make test  - install what is missing, build, run every test
+# Three commands for a fresh Debian machine:
+#   make run    - install what the magazine needs, build, start it
+#   make test   - install what the tests need too, build, run the whole suite (a few minutes)
+#   make check  - make test, then the suite under the sanitizers, ThreadSanitizer and the fuzzers
 # Everything else (configure, build) happens in build/ via CMake and Ninja.
 
 BUILD_DIR   ?= build
@@ -10,69 +11,98 @@ TSAN_DIR    ?= build-tsan
 FUZZ_SECONDS ?= 60
 BUILD_TYPE  ?= RelWithDebInfo
 GENERATOR   ?= Ninja
+# The window tests mostly wait for the X server and the program: twice as many as cores.
+CTEST_JOBS  ?= $(shell echo $$(( $$(nproc) * 2 )))
 
-# Debian packages the build, the tests and the window need.
-PACKAGES := cmake ninja-build g++ pkg-config \
-            libsdl2-dev libxmp-dev libpng-dev \
-            libgtest-dev libgmock-dev libbenchmark-dev \
-            hershey-fonts-data console-data \
-            xvfb xauth xdotool x11-apps libgl1-mesa-dri \
-            chromium
+# Debian packages: what building and running the magazine needs, what the suite adds (GoogleTest,
+# the benchmarks, the window tests' X server and tools, the export's browser), and what only
+# `make check` needs (clang for the fuzzers).
+RUN_PACKAGES   := cmake ninja-build g++ pkg-config \
+                  libsdl2-dev libx11-dev libxmp-dev libpng-dev \
+                  hershey-fonts-data console-data
+TEST_PACKAGES  := libgtest-dev libgmock-dev libbenchmark-dev \
+                  xvfb xauth xdotool x11-apps libgl1-mesa-dri \
+                  chromium
+CHECK_PACKAGES := clang
+# More steps of `make check` (make targets), run after the fuzzers. The web build's browser test
+# joins here: CHECK_EXTRA += test-web
+CHECK_EXTRA ?=
 
-SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
-
-.PHONY: all deps configure build run test test-plain test-asan test-tsan bench goldens fuzz clean
+.PHONY: all deps deps-test deps-check configure build run test check test-asan test-tsan bench goldens fuzz clean
 
 all: build
 
-deps:
+# Installs the packages in PACKAGES that are missing, with apt-get (through sudo when not root).
+define install_missing
 	@missing=""; \
-	for p in $(PACKAGES); do \
+	for p in $(1); do \
 	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q "install ok installed" || missing="$$missing $$p"; \
 	done; \
 	if [ -n "$$missing" ]; then \
+	  if [ "$$(id -u)" = 0 ]; then sudo=""; \
+	  elif command -v sudo >/dev/null; then sudo=sudo; \
+	  else \
+	    echo "These Debian packages are missing:$$missing"; \
+	    echo "Installing them needs root, and sudo is not installed. As root, run:"; \
+	    echo "  apt-get update && apt-get install$$missing"; \
+	    exit 1; \
+	  fi; \
 	  echo "Installing:$$missing"; \
-	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get update -qq && \
-	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $$missing </dev/null; \
+	  $$sudo env DEBIAN_FRONTEND=noninteractive apt-get update -qq && \
+	  $$sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $$missing </dev/null; \
 	fi
+endef
 
-$(BUILD_DIR)/build.ninja: | deps
+deps:
+	$(call install_missing,$(RUN_PACKAGES))
+
+deps-test: deps
+	$(call install_missing,$(TEST_PACKAGES))
+
+deps-check: deps-test
+	$(call install_missing,$(CHECK_PACKAGES))
+
+# Configured again whenever asked: CMake then finds GoogleTest once `make test` has installed it.
+configure: deps
 	cmake -S . -B $(BUILD_DIR) -G $(GENERATOR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
-
-configure: deps $(BUILD_DIR)/build.ninja
 
 build: configure
 	cmake --build $(BUILD_DIR)
 
-run: build
+run: configure
+	cmake --build $(BUILD_DIR) --target zebdisk
 	cd $(BUILD_DIR)/edition && ./zebdisk
 
-# Every test: the suite, the suite again under ASan+UBSan, the music under ThreadSanitizer, and
-# each fuzzer for FUZZ_SECONDS. `ctest --test-dir build` alone is the quick loop.
-test:
-	$(MAKE) test-plain
+# The whole suite: unit tests, replays, goldens, the export, the window and terminal tests.
+test: deps-test
+	$(MAKE) build
+	ctest --test-dir $(BUILD_DIR) --output-on-failure -j$(CTEST_JOBS)
+
+# Everything: the suite, then the suite again under ASan+UBSan, the music under ThreadSanitizer,
+# each fuzzer for FUZZ_SECONDS, and CHECK_EXTRA.
+check: deps-check
+	$(MAKE) test
 	$(MAKE) test-asan
 	$(MAKE) test-tsan
 	$(MAKE) fuzz
-
-test-plain: build
-	ctest --test-dir $(BUILD_DIR) --output-on-failure -j2
+	$(if $(strip $(CHECK_EXTRA)),$(MAKE) $(CHECK_EXTRA))
 
 # Rewrites tests/golden/ from the program as it stands; look at every changed picture before
 # committing it.
-goldens: build
+goldens: deps-test
+	$(MAKE) build
 	cd $(BUILD_DIR)/edition && ZEB_WRITE_GOLDENS=1 ../tests/golden_test --gtest_brief=1
 	git status --short tests/golden
 
 # The same tests under AddressSanitizer and UndefinedBehaviorSanitizer.
-test-asan: deps
+test-asan: deps-test
 	cmake -S . -B $(ASAN_DIR) -G $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DZEB_SANITIZE=ON
 	cmake --build $(ASAN_DIR)
-	ctest --test-dir $(ASAN_DIR) --output-on-failure -j2
+	ctest --test-dir $(ASAN_DIR) --output-on-failure -j$(CTEST_JOBS)
 
 # The player's own tests and the real program playing through its fade, under ThreadSanitizer:
 # the mixer runs on SDL's audio thread while the program changes volumes.
-test-tsan: deps
+test-tsan: deps-test
 	cmake -S . -B $(TSAN_DIR) -G $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEB_TSAN=ON
 	cmake --build $(TSAN_DIR) --target zebdisk zebdisk-replay music_player_test
 	cd $(TSAN_DIR)/edition && TSAN_OPTIONS="halt_on_error=1 exitcode=66" ../tests/music_player_test --gtest_brief=1
@@ -80,10 +110,7 @@ test-tsan: deps
 
 # The libFuzzer targets, built with clang, each run for FUZZ_SECONDS; a crash stops with its input
 # in $(FUZZ_DIR)/crash-*.
-fuzz: deps
-	@dpkg-query -W -f='$${Status}' clang 2>/dev/null | grep -q "install ok installed" || \
-	  { $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get update -qq && \
-	    $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq clang </dev/null; }
+fuzz: deps-check
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -G $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEB_FUZZ=ON
 	cmake --build $(FUZZ_DIR)
 	mkdir -p $(FUZZ_DIR)/corpus/module_fuzz $(FUZZ_DIR)/corpus/terminal_keys_fuzz $(FUZZ_DIR)/corpus/canvas_fuzz
@@ -97,7 +124,8 @@ fuzz: deps
 	  [ $$status -eq 0 ] || { echo "$$target failed; its input is in $(FUZZ_DIR)/crash-*"; exit 1; }; \
 	done
 
-bench: build
+bench: deps-test
+	$(MAKE) build
 	$(BUILD_DIR)/bench/zebdisk-bench --benchmark_format=json
 
 clean:

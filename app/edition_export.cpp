@@ -1,6 +1,8 @@
 #include "app/edition_export.h"
 
 #include <algorithm>
+#include <array>
+#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -16,6 +18,7 @@
 #include "app/edition_tour.h"
 #include "app/program.h"
 #include "platform/cp437.h"
+#include "platform/program_end.h"
 #include "platform/run.h"
 #include "platform/scripted_backend.h"
 
@@ -231,8 +234,7 @@ constexpr const char* kStyle =
     "figure img{width:320px;height:auto;image-rendering:pixelated;border:1px solid #555}"
     "figcaption{font-size:.85em}a{color:#9cf}";
 
-void WriteIndex(const fs::path& dir, const std::vector<ExportedScreen>& shots) {
-    std::ofstream out(dir / "index.html");
+void WriteIndex(std::ostream& out, const std::vector<ExportedScreen>& shots) {
     out << "<!DOCTYPE html>\n<html lang=\"de\">\n<head>\n<meta charset=\"utf-8\">\n"
         << "<title>ZEB-DISK 04/94 – alle Bildschirme</title>\n<style>" << kStyle
         << "</style>\n</head>\n<body>\n"
@@ -258,9 +260,7 @@ void WriteIndex(const fs::path& dir, const std::vector<ExportedScreen>& shots) {
     out << "</body>\n</html>\n";
 }
 
-void WriteTexts(const fs::path& dir, const std::vector<ExportedScreen>& shots) {
-    std::ofstream txt(dir / "edition.txt");
-    std::ofstream html(dir / "edition.html");
+void WriteTexts(std::ostream& txt, std::ostream& html, const std::vector<ExportedScreen>& shots) {
     txt << "ZEB-DISK 04/94\n==============\n";
     html << "<!DOCTYPE html>\n<html lang=\"de\">\n<head>\n<meta charset=\"utf-8\">\n"
          << "<title>ZEB-DISK 04/94 – Texte</title>\n</head>\n<body>\n<h1>ZEB-DISK 04/94</h1>\n";
@@ -288,10 +288,11 @@ void WriteTexts(const fs::path& dir, const std::vector<ExportedScreen>& shots) {
 int ExportEdition(const std::string& dirName) {
     const fs::path dir(dirName);
     std::error_code ec;
-    fs::create_directories(dir / "screens", ec);
-    if (ec) {
-        std::cerr << "zebdisk-replay: cannot create " << (dir / "screens").string() << "\n";
-        return 1;
+    for (const fs::path& made : {dir, dir / "screens"}) {
+        if (const std::string why = platform::MakeOutputDirectory(made.string()); !why.empty()) {
+            std::cerr << "zebdisk-replay: cannot create " << made.string() << ": " << why << "\n";
+            return platform::exit_status::kWriteFailed;
+        }
     }
     const std::vector<TourSection>& tour = EditionTour();
 
@@ -363,9 +364,10 @@ int ExportEdition(const std::string& dirName) {
             all.insert(all.end(), texts.begin(), texts.end());
             pendingTexts.clear();
             shots.push_back({&section, &screen, stem, frame.width, frame.height, all});
-            if (!WriteScaled(dir / "screens" / (stem + ".png"), frame, 1) ||
-                !WriteScaled(dir / "screens" / (stem + "@2x.png"), frame, 2))
-                problem = "cannot write " + (dir / "screens" / stem).string();
+            for (int factor : {1, 2}) {
+                const fs::path file = dir / "screens" / (stem + (factor == 1 ? ".png" : "@2x.png"));
+                if (!WriteScaled(file, frame, factor)) platform::FailWrite(file.string(), errno);
+            }
         }
         if (frame.occasion == "key" && static_cast<std::size_t>(frame.keysRead) < keys.size()) {
             bool twinkles = false;
@@ -383,18 +385,38 @@ int ExportEdition(const std::string& dirName) {
             problem = "section " + std::string(tour[s].id) + " names " +
                       std::to_string(tour[s].screens.size()) + " screens, the run showed " +
                       std::to_string(named[s]);
+    // A failure to write has been said already; the screens seen are not the matter.
+    if (status == platform::exit_status::kWriteFailed || status == platform::exit_status::kInternalError)
+        return status;
     if (status != 0 && problem.empty()) problem = "the walk ended with status " + std::to_string(status);
     if (!problem.empty()) {
         std::cerr << "zebdisk-replay: export: " << problem << "\nnew screens of the walk:\n" << listing.str();
         return 1;
     }
 
-    WriteIndex(dir, shots);
-    WriteTexts(dir, shots);
-    std::ofstream tourFile(dir / "tour.txt");
+    // The last files, each checked once closed: a full disk shows there at the latest.
+    struct OutFile {
+        const char* name;
+        std::ofstream stream;
+    };
+    std::array<OutFile, 4> files = {
+        {{"index.html", {}}, {"edition.txt", {}}, {"edition.html", {}}, {"tour.txt", {}}}};
+    for (OutFile& file : files) file.stream.open(dir / file.name);
+    WriteIndex(files[0].stream, shots);
+    WriteTexts(files[1].stream, files[2].stream, shots);
+    std::ostream& tourFile = files[3].stream;
     tourFile << "# key<TAB>screen shown when the key is read<TAB>twinkles\n";
     for (const TourKey& key : tourKeys)
         tourFile << key.key << '\t' << key.stem << '\t' << (key.twinkles ? "twinkles" : "-") << '\n';
+    bool complete = true;
+    for (OutFile& file : files) {
+        errno = 0;
+        file.stream.close();
+        if (file.stream || !complete) continue;
+        std::cerr << "zebdisk-replay: " << platform::CannotWrite((dir / file.name).string(), errno) << "\n";
+        complete = false;
+    }
+    if (!complete) return platform::exit_status::kWriteFailed;
     std::cout << shots.size() << " screens, " << tourKeys.size() << " keys, written to " << dir.string()
               << "\n";
     return 0;

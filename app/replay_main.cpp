@@ -1,17 +1,17 @@
 // zebdisk-replay: the magazine run headless with scripted keys and a virtual clock, writing the
 // frames a reader would see and a log of what happened.
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
+#include <cstring>
 #include <iostream>
-#include <iterator>
-#include <sstream>
+#include <optional>
 #include <string>
 
 #include "app/edition_export.h"
 #include "app/program.h"
 #include "graphics/font_specimen.h"
+#include "platform/program_end.h"
 #include "platform/run.h"
 #include "platform/scripted_backend.h"
 
@@ -28,39 +28,75 @@ constexpr const char* kUsage =
     "events.log lists every frame either way.\n"
     "--export walks the whole edition and writes every screen as a PNG (1:1 and 2x), index.html,\n"
     "edition.txt and edition.html (its texts) and tour.txt (the walk's keys).\n"
-    "Exit status: the program's; 3 when the script ran out at a key wait; 2 for a usage error.\n";
+    "Exit status: the program's (0, or 1 when graphics could not start); 2 for a usage error or a\n"
+    "key script that cannot be read; 3 when the script ran out at a key wait; 4 when a file or\n"
+    "directory could not be written; 70 for an unexpected error.\n";
 
 int UsageError(const std::string& message) {
     std::cerr << "zebdisk-replay: " << message << "\n" << kUsage;
-    return 2;
+    return platform::exit_status::kUsage;
+}
+
+// A command line that is right but cannot be carried out: just the reason.
+int Failed(const std::string& message, int status) {
+    std::cerr << "zebdisk-replay: " << message << "\n";
+    return status;
+}
+
+// The whole key script, or why it cannot be read ("Is a directory").
+std::optional<std::string> ReadScript(const std::string& path, std::string& error) {
+    FILE* file = path == "-" ? stdin : std::fopen(path.c_str(), "rb");
+    if (!file) {
+        error = std::strerror(errno);
+        return std::nullopt;
+    }
+    std::string script;
+    char buffer[4096];
+    std::size_t got;
+    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) script.append(buffer, got);
+    const bool broken = std::ferror(file);
+    const int reason = errno;
+    if (file != stdin) std::fclose(file);
+    if (broken) {
+        error = std::strerror(reason);
+        return std::nullopt;
+    }
+    return script;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    using platform::exit_status::kWriteFailed;
     std::string keysPath, outDir, specimenDir, exportDir;
     platform::ReplayOptions options;
+    std::string problem;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        auto value = [&](std::string& into) {
-            if (i + 1 >= argc) return false;
+        // The value after an option; a missing or empty one leaves what it needs in `problem`.
+        auto value = [&](std::string& into, const char* what) {
+            if (i + 1 >= argc) {
+                problem = arg + " needs " + what;
+                return false;
+            }
             into = argv[++i];
-            return true;
+            if (into.empty()) problem = arg + " needs " + what + ", not an empty name";
+            return !into.empty();
         };
         std::string number;
         if (arg == "--keys") {
-            if (!value(keysPath)) return UsageError("--keys needs a file");
+            if (!value(keysPath, "a file")) return UsageError(problem);
         } else if (arg == "--out") {
-            if (!value(outDir)) return UsageError("--out needs a directory");
+            if (!value(outDir, "a directory")) return UsageError(problem);
         } else if (arg == "--audio") {
-            if (!value(options.audioPath)) return UsageError("--audio needs a file");
+            if (!value(options.audioPath, "a file")) return UsageError(problem);
         } else if (arg == "--specimen") {
-            if (!value(specimenDir)) return UsageError("--specimen needs a directory");
+            if (!value(specimenDir, "a directory")) return UsageError(problem);
         } else if (arg == "--export") {
-            if (!value(exportDir)) return UsageError("--export needs a directory");
+            if (!value(exportDir, "a directory")) return UsageError(problem);
         } else if (arg == "--frames") {
             std::string mode;
-            if (!value(mode)) return UsageError("--frames needs all, changed or none");
+            if (!value(mode, "all, changed or none")) return UsageError(problem);
             if (mode == "all") {
                 options.frames = platform::FrameFiles::kAll;
             } else if (mode == "changed") {
@@ -73,11 +109,14 @@ int main(int argc, char** argv) {
         } else if (arg == "--typeahead") {
             options.typeahead = true;
         } else if (arg == "--poll-rounds") {
-            if (!value(number)) return UsageError("--poll-rounds needs a number");
+            constexpr long kMostRounds = 1000000000;
+            const std::string range = "--poll-rounds needs a number from 1 to " + std::to_string(kMostRounds);
+            if (!value(number, "a number")) return UsageError(range);
             char* end = nullptr;
+            errno = 0;
             const long n = std::strtol(number.c_str(), &end, 10);
-            if (*end != '\0' || n < 1 || n > 1000000000)
-                return UsageError("--poll-rounds needs a number >= 1");
+            if (*end != '\0' || errno || n < 1 || n > kMostRounds)
+                return UsageError(range + ", not " + number);
             options.pollRounds = static_cast<int>(n);
         } else if (arg == "--help" || arg == "-h") {
             std::cout << kUsage;
@@ -88,33 +127,24 @@ int main(int argc, char** argv) {
     }
 
     if (!specimenDir.empty()) {
-        std::error_code ec;
-        std::filesystem::create_directories(specimenDir, ec);
-        if (!graphics::WriteFontSpecimens(specimenDir)) {
-            std::cerr << "zebdisk-replay: cannot write specimens into " << specimenDir << "\n";
-            return 1;
-        }
+        if (const std::string why = platform::MakeOutputDirectory(specimenDir); !why.empty())
+            return Failed("cannot create " + specimenDir + ": " + why, kWriteFailed);
+        if (const std::string file = graphics::WriteFontSpecimens(specimenDir); !file.empty())
+            return Failed(platform::CannotWrite(file, errno), kWriteFailed);
         return 0;
     }
     if (!exportDir.empty()) return ExportEdition(exportDir);
     if (keysPath.empty() || outDir.empty()) return UsageError("--keys and --out are required");
 
-    std::string script;
-    if (keysPath == "-") {
-        script.assign(std::istreambuf_iterator<char>(std::cin), {});
-    } else {
-        std::ifstream in(keysPath, std::ios::binary);
-        if (!in) return UsageError("cannot read " + keysPath);
-        script.assign(std::istreambuf_iterator<char>(in), {});
-    }
     std::string error;
-    auto keys = platform::ParseKeyScript(script, error);
+    const std::optional<std::string> script = ReadScript(keysPath, error);
+    if (!script) return Failed("cannot read " + keysPath + ": " + error, platform::exit_status::kUsage);
+    auto keys = platform::ParseKeyScript(*script, error);
     if (!keys) return UsageError("key script: " + error);
     options.keys = std::move(*keys);
 
-    std::error_code ec;
-    std::filesystem::create_directories(outDir, ec);
-    if (ec || !std::filesystem::is_directory(outDir)) return UsageError("cannot create " + outDir);
+    if (const std::string why = platform::MakeOutputDirectory(outDir); !why.empty())
+        return Failed("cannot create " + outDir + ": " + why, kWriteFailed);
     options.outDir = outDir;
 
     return platform::RunOnBackend(platform::MakeScriptedBackend(std::move(options)), ZebDiskProgram);

@@ -4,6 +4,7 @@
 // operations and the same rendering as the program's screens.
 #include "graphics/font_specimen.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <span>
 #include <string>
@@ -180,12 +181,12 @@ void DrawLines(const Specimen& s, Sheet& sheet) {
 
 }  // namespace
 
-bool WriteFontSpecimens(const std::string& dir) {
+std::string WriteFontSpecimens(const std::string& dir) {
     ResetGraphicsStart();
     for (const StrokeFontData* font : {&kGothicFont, &kTriplexFont, &kSansSerifFont, &kSmallFont})
-        if (RegisterBGIfont(*font) < 0) return false;
+        if (RegisterBGIfont(*font) < 0) return "the stroked fonts";
     OpenCanvas();
-    bool ok = true;
+    std::string failed;
     for (const Specimen& s : Specimens()) {
         Sheet sheet;
         DrawGrid(s, 0);
@@ -193,11 +194,17 @@ bool WriteFontSpecimens(const std::string& dir) {
         DrawGrid(s, 128);
         sheet.AddFrame();
         DrawLines(s, sheet);
-        ok = sheet.Write(dir + "/" + std::string(s.file) + ".png") && ok;
+        const std::string path = dir + "/" + std::string(s.file) + ".png";
+        if (!sheet.Write(path)) {
+            failed = path;
+            break;
+        }
     }
+    const int error = errno;
     ResetCanvas();
     ResetGraphicsStart();
-    return ok;
+    errno = error;
+    return failed;
 }
 
 }  // namespace graphics

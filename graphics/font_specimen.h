@@ -5,7 +5,8 @@
 
 namespace graphics {
 
-// Writes DIR/<font>.png for every stroked font; false when a file cannot be written.
-bool WriteFontSpecimens(const std::string& dir);
+// Writes DIR/<font>.png for every stroked font. Returns the file that could not be written (errno
+// then says why), or an empty string.
+std::string WriteFontSpecimens(const std::string& dir);
 
 }  // namespace graphics

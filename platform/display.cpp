@@ -2,6 +2,7 @@
 
 #include <png.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -74,20 +75,53 @@ void DrawTextCursor(const TextScreen& screen, std::span<uint32_t> out) {
             out[(screen.cursorRow * 16 + y) * kTextPixelWidth + screen.cursorColumn * 8 + x] = colour;
 }
 
+namespace {
+
+// libpng's error and write hooks: the first failing write keeps the system's reason, and no
+// message is printed; the caller names the file.
+struct PngSink {
+    FILE* file;
+    int error = 0;
+};
+
+[[noreturn]] void PngFailed(png_structp png, png_const_charp) {
+    png_longjmp(png, 1);
+}
+void PngWarning(png_structp, png_const_charp) {}
+
+void PngWrite(png_structp png, png_bytep data, png_size_t length) {
+    auto* sink = static_cast<PngSink*>(png_get_io_ptr(png));
+    if (std::fwrite(data, 1, length, sink->file) != length) {
+        sink->error = errno ? errno : EIO;
+        png_error(png, "write");
+    }
+}
+
+void PngFlush(png_structp png) {
+    auto* sink = static_cast<PngSink*>(png_get_io_ptr(png));
+    if (std::fflush(sink->file) != 0 && !sink->error) sink->error = errno ? errno : EIO;
+}
+
+}  // namespace
+
 bool WritePng(const std::string& path, int width, int height, std::span<const uint8_t> colours,
               const Palette& palette) {
-    if (width <= 0 || height <= 0 || colours.size() < static_cast<std::size_t>(width) * height) return false;
-    std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "wb"), &std::fclose);
-    if (!file) return false;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    if (!png) return false;
-    png_infop info = png_create_info_struct(png);
-    std::vector<png_byte> row((static_cast<std::size_t>(width) + 1) / 2);
-    if (!info || setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, info ? &info : nullptr);
+    if (width <= 0 || height <= 0 || colours.size() < static_cast<std::size_t>(width) * height) {
+        errno = EINVAL;
         return false;
     }
-    png_init_io(png, file.get());
+    PngSink sink{std::fopen(path.c_str(), "wb")};
+    if (!sink.file) return false;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, PngFailed, PngWarning);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    std::vector<png_byte> row((static_cast<std::size_t>(width) + 1) / 2);
+    if (!info || setjmp(png_jmpbuf(png))) {
+        if (png) png_destroy_write_struct(&png, info ? &info : nullptr);
+        std::fclose(sink.file);
+        errno = sink.error ? sink.error : ENOMEM;
+        return false;
+    }
+    png_set_write_fn(png, &sink, PngWrite, PngFlush);
     png_set_IHDR(png, info, width, height, 4, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     std::array<png_color, 16> entries;
@@ -108,6 +142,12 @@ bool WritePng(const std::string& path, int width, int height, std::span<const ui
     }
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
+    // The last bytes reach the disk only now; a full disk may say so here.
+    errno = 0;
+    if (std::fclose(sink.file) != 0) {
+        if (!errno) errno = EIO;
+        return false;
+    }
     return true;
 }
 

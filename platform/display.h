@@ -46,7 +46,8 @@ void RenderText(const TextScreen& screen, bool blinkVisible, std::span<uint32_t>
 void DrawTextCursor(const TextScreen& screen, std::span<uint32_t> out);
 
 // Colour numbers 0-15 as a 4-bit indexed PNG with this palette, compressed for speed: a screen
-// of large single-colour areas packs into a few KB even so.
+// of large single-colour areas packs into a few KB even so. False when the file could not be
+// written whole; errno then holds the system's reason.
 bool WritePng(const std::string& path, int width, int height, std::span<const uint8_t> colours,
               const Palette& palette);
 

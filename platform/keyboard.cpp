@@ -20,6 +20,7 @@ bool KeyQueue::PushExtended(uint8_t scanCode) {
 }
 
 uint8_t KeyQueue::Pop() {
+    if (count_ == 0) return 0;
     const uint8_t code = codes_[head_];
     head_ = (head_ + 1) % kCapacity;
     --count_;

@@ -26,7 +26,7 @@ public:
     bool PushExtended(uint8_t scanCode);
     bool Empty() const { return count_ == 0; }
     std::size_t Size() const { return count_; }
-    uint8_t Pop();  // precondition: !Empty()
+    uint8_t Pop();  // the oldest code; 0 from an empty queue, which stays empty
     void Clear() { head_ = count_ = 0; }
 
 private:

@@ -2,40 +2,59 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "platform/program_end.h"
 #include "platform/xmp_module.h"
 
 namespace platform {
 namespace {
 
-// A 16-bit stereo PCM WAV file whose header is completed when it is closed.
+// A 16-bit stereo PCM WAV file whose header is completed when it is closed. A failing write ends
+// the run (see FailWrite); after it nothing more is written.
 class WavWriter {
 public:
-    WavWriter(const std::string& path, int rate)
-        : out_(path, std::ios::binary | std::ios::trunc), rate_(rate) {
+    WavWriter(const std::string& path, int rate) : path_(path), rate_(rate) {
+        errno = 0;
+        out_.open(path, std::ios::binary | std::ios::trunc);
+        Check();
+        WriteHeader();
+        Check();
+    }
+    // Without a Close (the run ended some other way) the header is completed as far as it can be.
+    ~WavWriter() {
+        if (failed_ || !out_.is_open()) return;
+        out_.seekp(0);
         WriteHeader();
     }
-    ~WavWriter() { Close(); }
     WavWriter(const WavWriter&) = delete;
     WavWriter& operator=(const WavWriter&) = delete;
 
     void Write(const int16_t* frames, std::size_t count) {
+        if (failed_) return;
         for (std::size_t i = 0; i < count * 2; ++i) Put16(static_cast<uint16_t>(frames[i]));
         dataBytes_ += static_cast<uint32_t>(count * 4);
+        Check();
     }
 
     void Close() {
-        if (!out_.is_open()) return;
+        if (failed_ || !out_.is_open()) return;
         out_.seekp(0);
         WriteHeader();
         out_.close();
+        Check();
     }
 
 private:
+    void Check() {
+        if (out_) return;
+        failed_ = true;
+        FailWrite(path_, errno);
+    }
     void Put16(uint16_t v) {
         const char bytes[2] = {static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)};
         out_.write(bytes, 2);
@@ -59,9 +78,11 @@ private:
         Put32(dataBytes_);
     }
 
+    std::string path_;
     std::ofstream out_;
     int rate_;
     uint32_t dataBytes_ = 0;
+    bool failed_ = false;
 };
 
 // Logs every call. Playback is real decoding in virtual time: the module is mixed up to the
@@ -121,8 +142,9 @@ private:
 
     void Stop() {
         MixUntilNow();
-        wav_.reset();
+        std::unique_ptr<WavWriter> wav = std::move(wav_);
         module_.reset();
+        if (wav) wav->Close();
     }
 
     void MixUntilNow() {

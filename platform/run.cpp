@@ -1,30 +1,62 @@
 #include "platform/run.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <exception>
+#include <string>
+
 #include "platform/program_end.h"
 #include "platform/sdl_backend.h"
 #include "platform/terminal_backend.h"
 
 namespace platform {
+namespace {
+
+struct Outcome {
+    int exitCode = 0;
+    std::string failure;  // the first failure's message; its status stands
+};
+
+// Runs one step of the run; returns whether it returned normally. The first failure is kept and
+// sets the status; an EndProgram sets it when `endCounts`.
+template <typename Step>
+bool Guarded(Step step, Outcome& outcome, bool endCounts) {
+    const auto fail = [&](int status, const std::string& message) {
+        if (!outcome.failure.empty()) return;
+        outcome.failure = message;
+        outcome.exitCode = status;
+    };
+    try {
+        step();
+        return true;
+    } catch (const ProgramEnd& end) {
+        if (endCounts && outcome.failure.empty()) outcome.exitCode = end.exitCode;
+    } catch (const RunFailure& failure) {
+        fail(failure.status, failure.what());
+    } catch (const std::exception& error) {
+        fail(exit_status::kInternalError, std::string("unexpected error: ") + error.what());
+    } catch (...) {
+        fail(exit_status::kInternalError, "unexpected error");
+    }
+    return false;
+}
+
+}  // namespace
 
 int RunOnBackend(std::unique_ptr<Backend> backend, const std::function<int()>& program) {
     InstallBackend(std::move(backend));
-    int exitCode;
-    try {
-        exitCode = program();
-    } catch (const ProgramEnd& end) {
-        exitCode = end.exitCode;
-        // Every way out that skips the normal end still stops the music.
-        try {
-            CurrentBackend().Player().StopModule();
-        } catch (const ProgramEnd&) {
-        }
-    }
-    try {
-        CurrentBackend().Finish(exitCode);
-    } catch (const ProgramEnd&) {
-    }
+    Outcome outcome;
+    const bool returned = Guarded([&] { outcome.exitCode = program(); }, outcome, true);
+    // Every way out that skips the normal end still stops the music.
+    if (!returned) Guarded([] { CurrentBackend().Player().StopModule(); }, outcome, false);
+    Guarded([&] { CurrentBackend().Finish(outcome.exitCode); }, outcome, false);
     InstallBackend(nullptr);
-    return exitCode;
+    // Said once the terminal is restored, so it stays readable below the shell's prompt.
+    if (!outcome.failure.empty()) {
+        std::fflush(stdout);
+        std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, outcome.failure.c_str());
+    }
+    return outcome.exitCode;
 }
 
 std::unique_ptr<Backend> OpenInteractiveBackend() {

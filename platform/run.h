@@ -1,5 +1,7 @@
 // Running the program on a backend: installs it, runs `program`, and turns every way out
-// (normal return, EndProgram, window closed) into one exit code with the music stopped.
+// (normal return, EndProgram, window closed) into one exit code with the music stopped. A
+// RunFailure or any other exception ends it the same tidy way: its message on standard error,
+// its status (exit_status::kInternalError for an unexpected one) returned.
 #pragma once
 
 #include <functional>

@@ -1,8 +1,11 @@
 #include "platform/scripted_backend.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <vector>
@@ -91,7 +94,8 @@ namespace {
 class ScriptedBackend : public Backend {
 public:
     explicit ScriptedBackend(ReplayOptions options)
-        : options_(std::move(options)), log_(options_.outDir + "/events.log") {
+        : options_(std::move(options)), logPath_(options_.outDir + "/events.log"), log_(logPath_) {
+        if (!log_) logError_ = errno;
         player_ = MakeReplayPlayer(
             {[this](const std::string& line) { Log(line); }, [this] { return now_; }, options_.audioPath});
     }
@@ -165,13 +169,26 @@ public:
     MusicPlayer& Player() override { return *player_; }
 
     void Finish(int exitCode) override {
+        if (failed_) return;  // the run ends for that failure; nothing more is written
         if (changed_) WriteFrame("end");
         Log("exit " + std::to_string(exitCode));
         log_.flush();
+        if (!log_) Failed(logPath_, errno);
     }
 
 private:
-    void Log(const std::string& event) { log_ << now_ << ' ' << event << '\n'; }
+    void Log(const std::string& event) {
+        if (failed_) return;
+        errno = 0;
+        log_ << now_ << ' ' << event << '\n';
+        if (!log_) Failed(logPath_, logError_ ? logError_ : errno);
+    }
+
+    // Every later write is left out, so the run ends with this one message.
+    [[noreturn]] void Failed(const std::string& path, int error) {
+        failed_ = true;
+        FailWrite(path, error);
+    }
 
     bool Deliver(KeyQueue& keys) {
         if (next_ == options_.keys.size()) return false;
@@ -225,12 +242,16 @@ private:
 
     void WriteFiles(const std::string& base) {
         if (graphics_) {
-            WritePng(base + ".png", kGraphicsWidth, kGraphicsHeight, graphics_->pixels,
-                     GraphicsPalette(*graphics_));
+            if (!WritePng(base + ".png", kGraphicsWidth, kGraphicsHeight, graphics_->pixels,
+                          GraphicsPalette(*graphics_)))
+                Failed(base + ".png", errno);
         } else {
             const TextScreen& screen = Console();
+            errno = 0;
             std::ofstream text(base + ".txt");
+            if (!text) Failed(base + ".txt", errno);
             std::ofstream attributes(base + ".attr");
+            if (!attributes) Failed(base + ".attr", errno);
             for (int row = 0; row < kTextRows; ++row) {
                 for (int column = 0; column < kTextColumns; ++column) {
                     char hex[3];
@@ -240,11 +261,20 @@ private:
                 text << RowText(screen, row, true) << '\n';
                 attributes << '\n';
             }
+            Close(text, base + ".txt");
+            Close(attributes, base + ".attr");
             colours_.resize(kTextPixelWidth * kTextPixelHeight);
             RenderTextColours(screen, true, colours_);
-            WritePng(base + ".png", kTextPixelWidth, kTextPixelHeight, colours_, kEgaPalette);
+            if (!WritePng(base + ".png", kTextPixelWidth, kTextPixelHeight, colours_, kEgaPalette))
+                Failed(base + ".png", errno);
         }
         lastWritten_ = frames_;
+    }
+
+    void Close(std::ofstream& file, const std::string& path) {
+        errno = 0;
+        file.close();
+        if (!file) Failed(path, errno);
     }
 
     // The files of a frame follow from the cells of a text screen, or from the colour numbers
@@ -273,7 +303,10 @@ private:
     }
 
     ReplayOptions options_;
+    std::string logPath_;
     std::ofstream log_;
+    int logError_ = 0;  // why events.log could not be opened
+    bool failed_ = false;
     std::unique_ptr<MusicPlayer> player_;
     uint64_t now_ = 0;
     std::size_t next_ = 0;
@@ -293,6 +326,14 @@ private:
 };
 
 }  // namespace
+
+std::string MakeOutputDirectory(const std::string& dir) {
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (std::filesystem::is_directory(dir)) return {};
+    if (ec && ec != std::errc::file_exists) return ec.message();
+    return std::strerror(ENOTDIR);
+}
 
 std::unique_ptr<Backend> MakeScriptedBackend(ReplayOptions options) {
     return std::make_unique<ScriptedBackend>(std::move(options));

@@ -65,4 +65,8 @@ struct ReplayOptions {
 
 std::unique_ptr<Backend> MakeScriptedBackend(ReplayOptions options);
 
+// Creates DIR and its parents for a run's files; returns why that failed ("Not a directory",
+// "Permission denied"), or an empty string.
+std::string MakeOutputDirectory(const std::string& dir);
+
 }  // namespace platform

@@ -12,8 +12,10 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/cp437.h"
@@ -21,6 +23,7 @@
 #include "platform/program_end.h"
 #include "platform/sdl_keys.h"
 #include "platform/system_player.h"
+#include "platform/x11_connection.h"
 
 namespace platform {
 namespace {
@@ -37,6 +40,7 @@ constexpr auto kTextPace = std::chrono::microseconds(500);
 // Blinking cells and the cursor change every 250 ms: a 2 Hz blink, as on the VGA text screen.
 constexpr auto kBlinkHalfPeriod = std::chrono::milliseconds(250);
 constexpr auto kPollPause = std::chrono::milliseconds(PollPacer::kPauseMs);
+constexpr auto kLongestWait = std::chrono::seconds(1);
 
 constexpr char kTitle[] = "ZEB-DISK 04/94";
 
@@ -137,14 +141,15 @@ private:
         textTexture_ = graphicsTexture_ = nullptr;
     }
 
+    // Safe to enter again from within (an exit handler while the window is being destroyed).
     void Close() {
         if (!window_) return;
+        SDL_Window* window = std::exchange(window_, nullptr);
+        SDL_Renderer* renderer = std::exchange(renderer_, nullptr);
         player_.reset();  // its audio goes before SDL does
         DestroyTextures();
-        if (renderer_) SDL_DestroyRenderer(renderer_);
-        SDL_DestroyWindow(window_);
-        renderer_ = nullptr;
-        window_ = nullptr;
+        if (renderer) SDL_DestroyRenderer(renderer);
+        SDL_DestroyWindow(window);
         SDL_Quit();
     }
 
@@ -189,17 +194,14 @@ private:
     // blink and for a picture that is due; handles everything that arrived.
     void WaitForEvents(std::optional<Clock::time_point> deadline, KeyQueue& keys) {
         const Clock::time_point now = Clock::now();
-        Clock::time_point wake = deadline.value_or(Clock::time_point::max());
+        // A display that went away silently is noticed at the next look, within a second.
+        Clock::time_point wake = std::min(deadline.value_or(Clock::time_point::max()), now + kLongestWait);
         if (!frame_) wake = std::min(wake, nextBlink_);
         if (dirty_) wake = std::min(wake, lastPresent_ + kFrameInterval);
-        int timeoutMs = -1;
-        if (wake != Clock::time_point::max()) {
-            const auto left = std::chrono::ceil<std::chrono::milliseconds>(wake - now).count();
-            timeoutMs = static_cast<int>(std::clamp<long long>(left, 0, INT_MAX));
-        }
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(wake - now).count();
+        const int timeoutMs = static_cast<int>(std::clamp<long long>(left, 0, INT_MAX));
         SDL_Event event;
-        const bool got = timeoutMs < 0 ? SDL_WaitEvent(&event) == 1
-                                       : timeoutMs > 0 && SDL_WaitEventTimeout(&event, timeoutMs) == 1;
+        const bool got = timeoutMs > 0 && SDL_WaitEventTimeout(&event, timeoutMs) == 1;
         if (got) Handle(event, keys);
         Pump(keys);
         StepBlink(Clock::now());
@@ -254,7 +256,17 @@ private:
 
     void ToggleFullscreen() {
         const bool fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+        if (!fullscreen) {
+            SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+            SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+        }
         SDL_SetWindowFullscreen(window_, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        // Without a window manager SDL keeps the full-screen size as the window's own on the way
+        // back and draws for it into the smaller window; the size it had is set again.
+        if (fullscreen) {
+            SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+            SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+        }
         SDL_ShowCursor(fullscreen ? SDL_ENABLE : SDL_DISABLE);
         dirty_ = true;
     }
@@ -316,9 +328,19 @@ private:
     Clock::time_point nextBlink_{};
     Clock::time_point pauseEnd_{};
     PollPacer pacer_;
+    SDL_Rect windowed_{};  // the window's place before it went full screen
     std::unique_ptr<MusicPlayer> player_;
     SilentPlayer silent_;
 };
+
+// The X server went away: nothing of the window can be closed any more. The music stops, the
+// program says so and ends at once, without the exit handlers that would close the window.
+[[noreturn]] void DisplayLost() {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    std::fflush(stdout);
+    std::fprintf(stderr, "zebdisk: the connection to the display was lost\n");
+    std::_Exit(exit_status::kDisplayLost);
+}
 
 // A display to open: X11 or Wayland. Without one SDL would try the console's DRM device and take
 // over a text terminal that the terminal backend serves better.
@@ -356,6 +378,7 @@ std::unique_ptr<Backend> TryMakeSdlBackend() {
         SDL_Quit();
         return nullptr;
     }
+    if (std::strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0) OnX11ConnectionLost(DisplayLost);
     SDL_SetWindowMinimumSize(window, kGraphicsWidth / 4, kGraphicsHeight / 4);
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
     if (!renderer) renderer = SDL_CreateRenderer(window, -1, 0);

@@ -123,6 +123,22 @@ TEST(KeyQueue, KeepsOrderAndStaysBounded) {
     EXPECT_TRUE(queue.Empty());
 }
 
+TEST(KeyQueue, PopOnAnEmptyQueueGivesZeroAndLeavesItWorking) {
+    platform::KeyQueue queue;
+    EXPECT_EQ(queue.Pop(), 0);
+    EXPECT_TRUE(queue.Empty());
+    EXPECT_EQ(queue.Size(), 0u);
+    queue.Push('a');
+    queue.Push('b');
+    EXPECT_EQ(queue.Pop(), 'a');
+    EXPECT_EQ(queue.Pop(), 'b');
+    EXPECT_EQ(queue.Pop(), 0);
+    EXPECT_TRUE(queue.Empty());
+    EXPECT_TRUE(queue.Push('c'));
+    EXPECT_EQ(queue.Size(), 1u);
+    EXPECT_EQ(queue.Pop(), 'c');
+}
+
 TEST(KeyQueue, AnExtendedKeyIsQueuedWholeOrNotAtAll) {
     platform::KeyQueue queue;
     for (std::size_t i = 0; i + 1 < platform::KeyQueue::kCapacity; ++i) queue.Push('x');

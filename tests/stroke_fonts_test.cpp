@@ -326,7 +326,7 @@ TEST_F(StrokeFontsTest, ADamagedTableIsRefusedAsAnInvalidFontFile) {
 
 TEST_F(StrokeFontsTest, SpecimenSheetsShowEveryFont) {
     const std::filesystem::path dir = zebtest::ScratchDir("specimens");
-    ASSERT_TRUE(graphics::WriteFontSpecimens(dir.string()));
+    ASSERT_EQ(graphics::WriteFontSpecimens(dir.string()), "");
     for (const char* name : {"triplex", "small", "sans_serif", "gothic"}) {
         SCOPED_TRACE(name);
         const zebtest::Image sheet = zebtest::ReadPng(dir / (std::string(name) + ".png"));

@@ -9,6 +9,7 @@ source "$(dirname "$0")/lib/window.sh"
 window_run_in_xvfb "$@"
 EDITION=${1:?usage: window_idle.sh EDITION_DIR}
 
+export_screens "$EDITION"
 export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$SHOTS/capture.raw" SDL_DISKAUDIODELAY=48
 start_magazine "$EDITION"
 welcome_shown() { text_colours 21 56 16 16 | has_colour lightred; }
@@ -18,18 +19,9 @@ for key in j a 9; do
     xdotool key "$key"
     sleep 0.5
 done
-# The main menu follows the opening picture (held 3 s) and the title animation: the first
-# picture that stays the same for 4 s.
-last="" still=0
-for ((i = 0; i < 240 && still < 16; i++)); do
-    sleep 0.25
-    take_shot
-    now=$(md5sum <"$SHOT")
-    if [[ "$now" == "$last" ]]; then still=$((still + 1)); else still=0; fi
-    last=$now
-done
-((still >= 16)) || fail "the main menu did not appear"
-pixel_colours 0 0 1280 960 | has_colour lightgreen || fail "the picture that stays is not the main menu"
+# The main menu follows the opening picture and the title animation, however long a slow build
+# or a busy machine takes for them.
+wait_for_screen 120 shows_screen 01-start-07-main-menu || fail "the main menu did not appear: $(cat "$SHOTS/compare.txt")"
 [[ -s "$SHOTS/capture.raw" ]] || fail "no music was played"
 
 ticks_per_second=$(getconf CLK_TCK)

@@ -1,13 +1,15 @@
 #!/bin/bash
 # The real program in a real window: the welcome screen's colours in their rows and columns, the
 # window's size and 4:3 picture, no CPU while a page waits, the way to the farewell screen, its
-# blinking row, typed umlauts echoed, Alt+Enter kept from the program, and exit code 0.
+# blinking row, typed umlauts echoed, Alt+Enter to full screen and back and kept from the program,
+# and exit code 0.
 # Usage: window_welcome.sh EDITION_DIR
 set -u
 source "$(dirname "$0")/lib/window.sh"
 window_run_in_xvfb "$@"
 EDITION=${1:?usage: window_welcome.sh EDITION_DIR}
 
+export_screens "$EDITION"
 start_magazine "$EDITION"
 
 welcome_shown() { text_colours 21 56 16 16 | has_colour lightred; }
@@ -67,6 +69,16 @@ for line in "${resizes[@]}"; do
 done
 xdotool windowsize --sync "$WID" 1280 960
 
+# Alt+Enter: full screen, then back. With no window manager the window keeps its size while the
+# program draws for the full screen; back, the picture is again exactly the welcome screen.
+wait_for_screen 10 shows_screen 01-start-01-welcome || fail "at 1280x960 again: $(cat "$SHOTS/compare.txt")"
+xdotool key alt+Return
+not() { ! "$@"; }
+wait_for_screen 10 not shows_screen 01-start-01-welcome || fail "Alt+Enter changed nothing"
+xdotool key alt+Return
+wait_for_screen 10 shows_screen 01-start-01-welcome ||
+    fail "after full screen and back the window does not show the welcome screen: $(cat "$SHOTS/compare.txt")"
+
 # No sound; then on to the farewell screen. Until the menu exists the program goes there at
 # once; with it, "q" leaves the main menu (keys typed during the pictures wait in the queue).
 xdotool key n
@@ -102,7 +114,7 @@ echoed() {
 wait_for_screen 5 echoed || fail "the typed umlauts were not echoed on row 17"
 
 # Alt+Enter toggles fullscreen and never reaches the program: the line being read stays open.
-# (Without a window manager nothing honours the fullscreen request, so only this is checked.)
+# (What the toggle shows is checked at the welcome screen.)
 xdotool key alt+Return
 sleep 1
 kill -0 "$ZEB_PID" 2>/dev/null || fail "Alt+Enter reached the program (it ended)"

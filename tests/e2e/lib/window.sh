@@ -6,6 +6,7 @@
 window_run_in_xvfb() {
     if [[ -z "${ZEB_WINDOW_TEST_XVFB:-}" ]]; then
         command -v xvfb-run >/dev/null || { echo "FAIL: xvfb-run missing (Debian xvfb)"; exit 1; }
+        rm -rf "$SHOTS"
         ZEB_WINDOW_TEST_XVFB=1 exec xvfb-run -a -s "-screen 0 1600x1200x24 -nolisten tcp" bash "$0" "$@"
     fi
     for tool in xdotool xwd od awk; do
@@ -13,16 +14,50 @@ window_run_in_xvfb() {
     done
 }
 
+# xdotool types non-ASCII letters (the umlauts) only in a UTF-8 locale, which a fresh system or a
+# container may not set; the program gets the same.
+export LC_ALL=C.UTF-8
+unset LANGUAGE
+
+# An X server of the test's own that it may stop (xvfb-run's cannot be); sets DISPLAY and XVFB_PID.
+start_own_xvfb() {
+    local number="$SHOTS/display"
+    rm -f "$number"
+    Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$number" >"$SHOTS/xvfb.txt" 2>&1 &
+    XVFB_PID=$!
+    for ((i = 0; i < 200; i++)); do
+        [[ -s $number ]] && break
+        sleep 0.1
+    done
+    [[ -s $number ]] || fail "Xvfb did not start: $(cat "$SHOTS/xvfb.txt")"
+    export DISPLAY=":$(cat "$number")"
+}
+
 WINDOW_TITLE="ZEB-DISK 04/94"
 SHOTS=$(mktemp -d)
-trap 'rm -rf "$SHOTS"' EXIT
+KEEP_SHOTS=""
+# Whatever way the test ends, the program and the X server it started go with it.
+stop_started() {
+    local pid
+    for pid in ${ZEB_PID:-} ${XVFB_PID:-}; do
+        kill -0 "$pid" 2>/dev/null || continue
+        kill -TERM "$pid" 2>/dev/null
+        for ((i = 0; i < 20; i++)); do
+            kill -0 "$pid" 2>/dev/null || break
+            sleep 0.1
+        done
+        kill -KILL "$pid" 2>/dev/null
+    done
+    [[ -n $KEEP_SHOTS ]] || rm -rf "$SHOTS"
+}
+trap stop_started EXIT
+trap 'exit 1' INT TERM HUP
 
 fail() {
     echo "FAIL: $*"
     # Keep the screenshots for a look with any xwd viewer.
-    trap - EXIT
+    KEEP_SHOTS=1
     echo "screenshots kept in $SHOTS"
-    [[ -n "${ZEB_PID:-}" ]] && kill "$ZEB_PID" 2>/dev/null
     exit 1
 }
 
@@ -133,6 +168,19 @@ wait_for_screen() {
         sleep 0.25
     done
     return 1
+}
+
+# The replay's picture of every screen (zebdisk-replay --export), to compare the window with.
+export_screens() {
+    local edition=$1
+    COMPARE="$edition/../tests/window_compare"
+    [[ -x $COMPARE ]] || fail "no $COMPARE (build the tests first)"
+    "$edition/zebdisk-replay" --export "$SHOTS/export" >/dev/null || fail "the export failed"
+}
+
+# Does the last shot show exactly the export's picture STEM ("01-start-07-main-menu")?
+shows_screen() {
+    "$COMPARE" "$SHOT" "$SHOTS/export/screens/$1.png" "${@:2}" >"$SHOTS/compare.txt"
 }
 
 # CPU time (user + system) of the program so far, in clock ticks.

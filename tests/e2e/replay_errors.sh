@@ -1,0 +1,56 @@
+#!/bin/bash
+# zebdisk-replay given what it cannot use: each case's exit status and message. A command line
+# it cannot carry out names the file and the system's reason, without the usage text; nothing
+# is passed off as success.
+# Usage: replay_errors.sh EDITION_DIR
+set -u
+EDITION=$(cd "${1:?usage: replay_errors.sh EDITION_DIR}" && pwd)
+WORK=$(mktemp -d)
+trap 'rm -rf "$WORK"' EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+mkdir "$WORK/dir"
+touch "$WORK/file"
+printf 'ja9q{Enter}' >"$WORK/music.keys"   # music to the WAV file, then straight to the end
+printf 'nq{Enter}' >"$WORK/quiet.keys"
+
+usage=1 plain=0
+cases=(
+    # status | usage text shown | message (grep -F) | arguments
+    "2|$plain|cannot read $WORK/dir: Is a directory|--keys $WORK/dir --out $WORK/out"
+    "2|$plain|cannot read $WORK/none: No such file or directory|--keys $WORK/none --out $WORK/out"
+    "4|$plain|cannot create $WORK/file: Not a directory|--keys $WORK/quiet.keys --out $WORK/file"
+    "4|$plain|cannot create $WORK/file: Not a directory|--export $WORK/file"
+    "4|$plain|cannot create $WORK/file: Not a directory|--specimen $WORK/file"
+    "4|$plain|cannot write /nonexistent/a.wav: No such file or directory|--keys $WORK/music.keys --out $WORK/out --frames none --audio /nonexistent/a.wav"
+    "4|$plain|cannot write $WORK/dir: Is a directory|--keys $WORK/music.keys --out $WORK/out --frames none --audio $WORK/dir"
+    "2|$usage|--export needs a directory, not an empty name|--export EMPTY"
+    "2|$usage|--out needs a directory, not an empty name|--keys $WORK/quiet.keys --out EMPTY"
+    "2|$usage|--poll-rounds needs a number from 1 to 1000000000, not 0|--keys $WORK/quiet.keys --out $WORK/out --poll-rounds 0"
+    "2|$usage|--poll-rounds needs a number from 1 to 1000000000, not 2000000000|--keys $WORK/quiet.keys --out $WORK/out --poll-rounds 2000000000"
+    "0|$plain||--keys $WORK/quiet.keys --out $WORK/out --frames none"
+)
+for line in "${cases[@]}"; do
+    IFS='|' read -r want shows_usage message arguments <<<"$line"
+    read -r -a args <<<"$arguments"
+    for i in "${!args[@]}"; do [[ ${args[i]} == EMPTY ]] && args[i]=""; done
+    # From the edition directory, where the module lies.
+    (cd "$EDITION" && exec ./zebdisk-replay "${args[@]}") >"$WORK/stdout" 2>"$WORK/stderr"
+    status=$?
+    said=$(cat "$WORK/stderr")
+    [[ $status == "$want" ]] || fail "$arguments: status $status, not $want ($said)"
+    if [[ -n $message ]]; then
+        grep -qF -- "zebdisk-replay: $message" "$WORK/stderr" || fail "$arguments: said \"$said\", not \"$message\""
+    else
+        [[ -z $said ]] || fail "$arguments: said \"$said\""
+    fi
+    if ((shows_usage)); then
+        grep -q "^usage:" "$WORK/stderr" || fail "$arguments: no usage text"
+    else
+        grep -q "^usage:" "$WORK/stderr" && fail "$arguments: the usage text for a run-time error"
+    fi
+    echo "ok: $arguments -> $status"
+done
+# The WAV named with a missing directory was not made up somewhere else.
+[[ ! -e /nonexistent/a.wav ]] || fail "/nonexistent/a.wav exists"
+echo "PASS"

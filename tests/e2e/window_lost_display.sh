@@ -1,0 +1,60 @@
+#!/bin/bash
+# The X server goes away under the window: while a text screen waits, while the main menu waits
+# with the music playing, and just after the program was asked to close. Each time the program
+# ends within seconds (no orphan spinning in Xlib), never by a crash, with status 5 and one line
+# saying the display was lost (or 0, when it had closed its window before the server went).
+# Usage: window_lost_display.sh EDITION_DIR
+set -u
+source "$(dirname "$0")/lib/window.sh"
+EDITION=${1:?usage: window_lost_display.sh EDITION_DIR}
+for tool in Xvfb xdotool xwd od awk; do
+    command -v "$tool" >/dev/null || fail "$tool missing"
+done
+export_screens "$EDITION"
+export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$SHOTS/capture.raw" SDL_DISKAUDIODELAY=48
+welcome_shown() { text_colours 21 56 16 16 | has_colour lightred; }
+lost_message="zebdisk: the connection to the display was lost"
+not() { ! "$@"; }
+
+# Stops the X server; the program must end within 10 s with one of the statuses allowed.
+lose_display() {
+    local name=$1 allowed=$2
+    kill -TERM "$XVFB_PID"
+    wait "$XVFB_PID" 2>/dev/null
+    XVFB_PID=""
+    wait_for_exit 10
+    [[ -n "$ZEB_EXIT" ]] || fail "$name: the program went on after its display had gone ($(ps -o stat=,pcpu= -p "$ZEB_PID"))"
+    [[ " $allowed " == *" $ZEB_EXIT "* ]] || fail "$name: exit status $ZEB_EXIT ($(cat "$SHOTS/stderr.txt"))"
+    if [[ $ZEB_EXIT == 5 ]]; then
+        [[ "$(cat "$SHOTS/stderr.txt")" == *"$lost_message" ]] || fail "$name: said \"$(cat "$SHOTS/stderr.txt")\""
+        [[ $(grep -c "display was lost" "$SHOTS/stderr.txt") == 1 ]] || fail "$name: said it more than once"
+    fi
+    echo "ok: $name (status $ZEB_EXIT)"
+}
+
+start_own_xvfb
+start_magazine "$EDITION"
+wait_for_screen 20 welcome_shown || fail "the welcome screen did not appear"
+lose_display "the welcome screen waiting for a key" 5
+
+start_own_xvfb
+start_magazine "$EDITION"
+wait_for_screen 20 welcome_shown || fail "the welcome screen did not appear"
+for key in j a 9; do xdotool key "$key"; done
+wait_for_screen 120 shows_screen 01-start-07-main-menu || fail "the main menu did not appear: $(cat "$SHOTS/compare.txt")"
+lose_display "the main menu waiting, music playing" 5
+
+# Closing races the server's end: the program may be anywhere in closing its window, in text
+# mode or in graphics.
+for round in 1 2 3 4; do
+    start_own_xvfb
+    start_magazine "$EDITION"
+    wait_for_screen 20 welcome_shown || fail "the welcome screen did not appear"
+    if ((round > 2)); then
+        xdotool key n
+        wait_for_screen 20 not welcome_shown || fail "the welcome screen stayed"
+    fi
+    kill -TERM "$ZEB_PID"
+    lose_display "asked to close, round $round" "0 5"
+done
+echo "PASS"
