@@ -25,14 +25,14 @@ inline constexpr TextLine kPdSheetLines[] = {
     {10, 300, 7, ""},
     {10, 340, 15, "Außerdem suche ich noch neue Werbespiele von Firmen für die"},
     {10, 360, 15, "Spiele-Ecke. Wer welche hat: Ab damit in meine Box!  ;-)"},
-    {10, 380, 10, "Features:           --- diesmal leider keine ---   "},
+    {10, 380, 10, "Features:         --- diesmal leider keine ---   "},
     {10, 400, 13, Line<"Sharware Bezug:  {homeBox}, Tel. {homePhone}   ">},
 };
 
 // The archive's name and size, in Sans Serif at 4/8 by 2/3.
 inline constexpr TextLine kPdFieldLines[] = {
-    {10, 425, 14, "ARCHIV-Name:       ????????.ZIP   "},
-    {10, 448, 12, "FILE-Größe... :     0 Bytes  (nix da!)   "},
+    {10, 425, 14, "ARCHIV-Name:        ????????.ZIP   "},
+    {10, 448, 12, "FILE-Größe... :        0 Bytes  (nix da!)   "},
 };
 
 }  // namespace content

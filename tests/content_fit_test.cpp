@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <regex>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -106,15 +107,23 @@ TEST_F(ContentFit, ThePersonalGreetingFillsTheRoomLeftInTheGreetingsLine) {
 }
 
 // Where the columns of a line start, as pen offsets from the line's x: a column follows a run
-// of two blanks or more, or a dot leader (three dots or more) and a blank.
+// of two blanks or more, a dot leader (three dots or more) and a blank, or a dash between
+// blanks, which stands as a column of its own. A colon after a leader ends the label, and the
+// column follows the colon.
 std::vector<int> ColumnStarts(const TextStyle& style, std::string_view text) {
     std::vector<int> starts;
     std::size_t at = text.find_first_not_of(' ');
     while (at != std::string_view::npos) {
         starts.push_back(zebtest::WidthIn(style, text.substr(0, at)));
-        const std::size_t blanks = text.find("  ", at);
-        const std::size_t leader = text.find("... ", at);
-        const std::size_t end = std::min(blanks, leader == std::string_view::npos ? leader : leader + 3);
+        std::size_t end = at + 1;
+        if (!text.substr(at).starts_with("- ")) {
+            std::size_t leader = text.find("... ", at);
+            if (leader != std::string_view::npos) {
+                leader = text.find_first_not_of(' ', leader + 3);
+                if (leader != std::string_view::npos && text[leader] == ':') ++leader;
+            }
+            end = std::min({text.find("  ", at), text.find(" - ", at), leader});
+        }
         if (end == std::string_view::npos) break;
         at = text.find_first_not_of(' ', end);
     }
@@ -125,35 +134,60 @@ std::vector<int> ColumnStarts(const TextStyle& style, std::string_view text) {
 // starts within two pixels on every line that has it. `column` counts the columns of a line
 // that starts with its first one; an indented line (starting with blanks) gives its first
 // column when `indentedJoins`, else it is left out, and so are lines with fewer columns.
-TEST_F(ContentFit, ColumnsOfBlanksAndDotsLineUpWithinTwoPixels) {
+// The net directory has blanks alone, no dots, and a blank of Triplex at 4/7 is 9 pixels
+// wide: its lines move in steps of 9, so each page's columns hold within a blank less a pixel.
+TEST_F(ContentFit, ColumnsOfBlanksAndDotsLineUpAsCloseAsTheirWidthsAllow) {
+    struct Lines {
+        const TextStyle* style;
+        std::span<const TextLine> lines;
+    };
     struct Case {
-        std::string_view name;
-        const TextStyle& style;
-        std::vector<std::span<const TextLine>> lines;
+        std::string name;
+        std::vector<Lines> lines;
         std::size_t column;
         bool indentedJoins;
         std::size_t cells;  // how many lines take part
+        int spread = 2;     // the most pixels between the column's first and last start
     };
-    std::vector<std::span<const TextLine>> left, right;
+    using namespace content::table_styles;
+    std::vector<Lines> left, right;
     for (const content::MailboxListColumns& page : content::kMailboxListPages) {
-        left.push_back(page.left);
-        right.push_back(page.right);
+        left.push_back({&kListBody, page.left});
+        right.push_back({&kListBody, page.right});
     }
-    const Case cases[] = {
-        {"PD table: descriptions", content::table_styles::kPdEntry, {content::kPdEntries}, 1, true, 12},
-        {"PD table: verdicts", content::table_styles::kPdEntry, {content::kPdEntries}, 2, false, 7},
-        {"video index: titles", content::table_styles::kVideoIndex, {content::kVideoIndex}, 1, false, 5},
-        {"contact box: \"BBS\"", content::table_styles::kContactSmall, {content::kContactBoxes}, 1, false, 2},
-        {"mailbox lists: left software", content::table_styles::kListBody, left, 1, false, 19},
-        {"mailbox lists: right software", content::table_styles::kListBody, right, 1, false, 7},
+    std::vector<Case> cases = {
+        {"PD table: descriptions", {{&kPdEntry, content::kPdEntries}}, 1, true, 12},
+        {"PD table: verdicts", {{&kPdEntry, content::kPdEntries}}, 2, false, 7},
+        {"video index: titles", {{&kVideoIndex, content::kVideoIndex}}, 3, false, 5},
+        {"contact box: \"BBS\"", {{&kContactSmall, content::kContactBoxes}}, 1, false, 2},
+        {"mailbox lists: left software", left, 1, false, 19},
+        {"mailbox lists: right software", right, 1, false, 7},
+        // The PD tip's four field values, two rows at 5/8 and two at 4/8 across.
+        {"PD tip: field values",
+         {{&content::kPdSheetStyle, std::span(content::kPdSheetLines).last<2>()},
+          {&content::kPdFieldStyle, content::kPdFieldLines}},
+         1,
+         false,
+         4},
     };
+    // Each directory page on its own: its entries' dashes, and the descriptions after them
+    // with the lines that continue them. Page 6 ends in two lines of a request.
+    const int blank = zebtest::WidthIn(content::kNetInfoStyle, " ");
+    for (int page = 3; page <= 6; ++page) {
+        const std::span<const TextLine> entries =
+            content::kNetInfoPages[page - 1].lines.subspan(2, page == 6 ? 13 : 15);
+        const std::size_t continued = page == 6 ? 4 : 9;
+        const std::string where = "net directory " + std::to_string(page) + "/6: ";
+        cases.push_back({where + "dashes", {{&content::kNetInfoStyle, entries}}, 1, false, 6, blank - 1});
+        cases.push_back({where + "descriptions", {{&content::kNetInfoStyle, entries}}, 2, true, 6 + continued, blank - 1});
+    }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<std::pair<int, std::string>> cells;
-        for (std::span<const TextLine> lines : c.lines)
-            for (const TextLine& line : lines) {
+        for (const Lines& group : c.lines)
+            for (const TextLine& line : group.lines) {
                 const std::string_view text = line.text;
-                const std::vector<int> starts = ColumnStarts(c.style, text);
+                const std::vector<int> starts = ColumnStarts(*group.style, text);
                 const bool indented = !text.empty() && text.front() == ' ';
                 if (indented && c.indentedJoins && !starts.empty())
                     cells.push_back({line.x + starts[0], std::string(text)});
@@ -162,8 +196,9 @@ TEST_F(ContentFit, ColumnsOfBlanksAndDotsLineUpWithinTwoPixels) {
             }
         ASSERT_EQ(cells.size(), c.cells);
         const auto [low, high] = std::minmax_element(cells.begin(), cells.end());
-        EXPECT_LE(high->first - low->first, 2) << "from x = " << low->first << " (\"" << low->second
-                                               << "\") to x = " << high->first << " (\"" << high->second << "\")";
+        EXPECT_LE(high->first - low->first, c.spread)
+            << "from x = " << low->first << " (\"" << low->second << "\") to x = " << high->first << " (\""
+            << high->second << "\")";
     }
 }
 
