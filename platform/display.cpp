@@ -1,9 +1,5 @@
 #include "platform/display.h"
 
-#include <png.h>
-
-#include <cstdio>
-#include <memory>
 #include <vector>
 
 #include "platform/backend.h"
@@ -72,43 +68,6 @@ void DrawTextCursor(const TextScreen& screen, std::span<uint32_t> out) {
     for (int y = 14; y < 16; ++y)
         for (int x = 0; x < 8; ++x)
             out[(screen.cursorRow * 16 + y) * kTextPixelWidth + screen.cursorColumn * 8 + x] = colour;
-}
-
-bool WritePng(const std::string& path, int width, int height, std::span<const uint8_t> colours,
-              const Palette& palette) {
-    if (width <= 0 || height <= 0 || colours.size() < static_cast<std::size_t>(width) * height) return false;
-    std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "wb"), &std::fclose);
-    if (!file) return false;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    if (!png) return false;
-    png_infop info = png_create_info_struct(png);
-    std::vector<png_byte> row((static_cast<std::size_t>(width) + 1) / 2);
-    if (!info || setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, info ? &info : nullptr);
-        return false;
-    }
-    png_init_io(png, file.get());
-    png_set_IHDR(png, info, width, height, 4, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    std::array<png_color, 16> entries;
-    for (int i = 0; i < 16; ++i) entries[i] = {palette[i].r, palette[i].g, palette[i].b};
-    png_set_PLTE(png, info, entries.data(), 16);
-    // Row filters only make colour numbers longer to pack. zlib level 1 writes a menu picture in
-    // less than half the time of the default level, into 13 KB instead of 10 KB.
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
-    png_set_compression_level(png, 1);
-    png_write_info(png, info);
-    for (int y = 0; y < height; ++y) {
-        const uint8_t* line = &colours[static_cast<std::size_t>(y) * width];
-        for (int x = 0; x < width; x += 2) {
-            const uint8_t right = x + 1 < width ? line[x + 1] & 0x0F : 0;
-            row[x / 2] = static_cast<png_byte>((line[x] & 0x0F) << 4 | right);
-        }
-        png_write_row(png, row.data());
-    }
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
-    return true;
 }
 
 bool OpenGraphics(const GraphicsFrame& frame) {
