@@ -21,13 +21,14 @@ constexpr const char* kUsage =
     "usage: zebdisk-replay --keys FILE|- --out DIR [--frames all|changed|none] [--typeahead]\n"
     "                      [--poll-rounds N] [--audio FILE.wav]\n"
     "       zebdisk-replay --specimen DIR\n"
-    "       zebdisk-replay --export DIR\n"
+    "       zebdisk-replay --export DIR [--live-page URL]\n"
     "Runs ZEB-DISK headless: keys come from the script, Delay advances a virtual clock, and DIR gets\n"
     "a frame at every key read, before every screen clear and at the end, plus events.log.\n"
     "--frames changed writes only frames that differ from the last one written, none writes none;\n"
     "events.log lists every frame either way.\n"
     "--export walks the whole edition and writes every screen as a PNG (1:1 and 2x), index.html,\n"
-    "edition.txt and edition.html (its texts) and tour.txt (the walk's keys).\n"
+    "edition.txt and edition.html (its texts) and tour.txt (the walk's keys); with --live-page, each\n"
+    "screen also links to the browser edition at URL with the keys up to it (URL#keys=...).\n"
     "Exit status: the program's; 3 when the script ran out at a key wait; 2 for a usage error.\n";
 
 int UsageError(const std::string& message) {
@@ -38,7 +39,7 @@ int UsageError(const std::string& message) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string keysPath, outDir, specimenDir, exportDir;
+    std::string keysPath, outDir, specimenDir, exportDir, livePage;
     platform::ReplayOptions options;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -58,6 +59,8 @@ int main(int argc, char** argv) {
             if (!value(specimenDir)) return UsageError("--specimen needs a directory");
         } else if (arg == "--export") {
             if (!value(exportDir)) return UsageError("--export needs a directory");
+        } else if (arg == "--live-page") {
+            if (!value(livePage)) return UsageError("--live-page needs a URL");
         } else if (arg == "--frames") {
             std::string mode;
             if (!value(mode)) return UsageError("--frames needs all, changed or none");
@@ -96,7 +99,7 @@ int main(int argc, char** argv) {
         }
         return 0;
     }
-    if (!exportDir.empty()) return ExportEdition(exportDir);
+    if (!exportDir.empty()) return ExportEdition(exportDir, livePage);
     if (keysPath.empty() || outDir.empty()) return UsageError("--keys and --out are required");
 
     std::string script;

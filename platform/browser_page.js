@@ -65,7 +65,10 @@
     if (zeb.audio && zeb.audio.context.state === 'suspended') zeb.audio.context.resume();
     push({ code, text });
   });
-  canvas.addEventListener('click', () => push({ code: 1 << 20, text: '' }));
+  canvas.addEventListener('click', () => {
+    if (zeb.audio && zeb.audio.context.state === 'suspended') zeb.audio.context.resume();
+    push({ code: 1 << 20, text: '' });
+  });
 
   let image = null;
   const page = {
