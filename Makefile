@@ -142,8 +142,9 @@ $(WEB_DIR)/libxmp/source/Makefile.vc: | web-deps
 
 web: build $(WEB_DIR)/libxmp/source/Makefile.vc
 	NODE_PATH=$(WEB_NODE_PATH) emcmake cmake -S . -B $(WEB_DIR) -G $(GENERATOR) -DCMAKE_BUILD_TYPE=Release \
-	  -DZEB_HOST_TOOLS=$(CURDIR)/$(BUILD_DIR)/tools -DZEB_XMP_SOURCE=$(CURDIR)/$(WEB_DIR)/libxmp/source
-	NODE_PATH=$(WEB_NODE_PATH) cmake --build $(WEB_DIR)
+	  -DZEB_HOST_TOOLS=$(CURDIR)/$(BUILD_DIR)/tools -DZEB_XMP_SOURCE=$(CURDIR)/$(WEB_DIR)/libxmp/source \
+	  -DZEB_NODE_PATH=$(WEB_NODE_PATH)
+	cmake --build $(WEB_DIR)
 	rm -rf $(WEB_DIR)/site/archive
 	$(BUILD_DIR)/edition/zebdisk-replay --export $(WEB_DIR)/site/archive --live-page ../index.html
 

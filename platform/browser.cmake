@@ -8,6 +8,9 @@ set(ZEB_HOST_TOOLS "" CACHE PATH "tools/ of a native build of this tree")
 set(ZEB_XMP_SOURCE "" CACHE PATH "libxmp's source tree")
 set(ZEB_HERSHEY_FONTS /usr/share/hershey-fonts CACHE PATH "Where hershey-fonts-data keeps its .jhf sets")
 set(ZEB_CONSOLE_FONTS /usr/share/consolefonts CACHE PATH "Where console-data keeps its fonts")
+# emcc's JavaScript tools need Debian's node modules (acorn), which a node of another build
+# does not look for.
+set(ZEB_NODE_PATH /usr/share/nodejs CACHE PATH "Where node-acorn's modules lie")
 foreach(setting ZEB_HOST_TOOLS ZEB_XMP_SOURCE)
   if(NOT IS_DIRECTORY "${${setting}}")
     message(FATAL_ERROR "the browser edition needs ${setting} (now \"${${setting}}\")")
@@ -59,6 +62,7 @@ add_executable(zebdisk ${PROJECT_SOURCE_DIR}/app/browser_main.cpp ${zeb_mod})
 target_link_libraries(zebdisk PRIVATE zeb_app)
 zeb_strict(zebdisk)
 set_target_properties(zebdisk PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${ZEB_SITE_DIR} SUFFIX .js)
+set_property(TARGET zebdisk PROPERTY RULE_LAUNCH_LINK "${CMAKE_COMMAND} -E env NODE_PATH=${ZEB_NODE_PATH}")
 target_link_options(zebdisk PRIVATE
   -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sSINGLE_FILE -sMODULARIZE -sEXPORT_NAME=ZebDisk
   -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH -sINITIAL_MEMORY=33554432 -sTOTAL_STACK=1048576

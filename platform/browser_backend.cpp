@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -40,8 +39,9 @@ EM_ASYNC_JS(void, zeb_page_wait, (double ms), {
 EM_JS(void, zeb_page_message, (const char* text), {
     Module.page.message(UTF8ToString(text));
 });
+// The deep link's key script: its length in bytes, and with `into` the script itself, once.
 EM_JS(int, zeb_page_deep_link, (char* into, int size), {
-    const keys = Module.page.deepLink();
+    const keys = Module.page.deepLink(into != 0);
     if (into) stringToUTF8(keys, into, size);
     return lengthBytesUTF8(keys);
 });
@@ -219,7 +219,14 @@ public:
         std::string note = "The edition has ended";
         if (exitCode != 0) note += " (exit code " + std::to_string(exitCode) + ")";
         zeb_page_message((note + ". A key or a click starts it again.").c_str());
-        while (NextEvent(nullptr) < 0) zeb_page_wait(-1);
+        for (;;) {
+            if (dirty_) Present();
+            if (NextEvent(nullptr) >= 0) break;
+            zeb_page_wait(frame_ ? -1 : std::max(0.0, nextBlink_ - Now()));
+            StepBlink();
+        }
+        while (NextEvent(nullptr) >= 0) {
+        }
         zeb_page_message("");
     }
 

@@ -28,7 +28,7 @@
     pictures: 0,
     link: null,             // the deep link's keys, until the program takes them
     audio: null,            // { context, processor, analyser, peak, blocks }
-    lastPeak: 0,            // the loudest sample of the last block played
+    peaks: [],              // the loudest sample of each of the last 100 blocks played
   };
   window.zeb = zeb;
 
@@ -111,9 +111,9 @@
     message(text) {
       messageLine.textContent = text;
     },
-    deepLink() {
+    deepLink(take) {
       const keys = zeb.link || '';
-      zeb.link = null;
+      if (take) zeb.link = null;
       return keys;
     },
     toggleFullscreen() {
@@ -145,7 +145,8 @@
           right[i] = samples[2 * i + 1] / 32768;
           peak = Math.max(peak, Math.abs(left[i]), Math.abs(right[i]));
         }
-        zeb.lastPeak = peak;
+        zeb.peaks.push(peak);
+        if (zeb.peaks.length > 100) zeb.peaks.shift();
         ++audio.blocks;
       };
       processor.connect(analyser);
