@@ -59,14 +59,17 @@ add_subdirectory(app)
 # The program: main loops the edition, so it starts anew after its end. The wasm and the module
 # are inside zebdisk.js, since a page opened from disk may read no file beside it.
 add_executable(zebdisk ${PROJECT_SOURCE_DIR}/app/browser_main.cpp ${zeb_mod})
+# Code that never waits need not be able to unwind and resume: the Canvas and its fonts (a
+# change only marks the picture; OutTextXY, which may wait, is outside the namespace).
+file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/never_waiting.txt "graphics::*\n")
 target_link_libraries(zebdisk PRIVATE zeb_app)
 zeb_strict(zebdisk)
 set_target_properties(zebdisk PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${ZEB_SITE_DIR} SUFFIX .js)
 set_property(TARGET zebdisk PROPERTY RULE_LAUNCH_LINK "${CMAKE_COMMAND} -E env NODE_PATH=${ZEB_NODE_PATH}")
 target_link_options(zebdisk PRIVATE
-  -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sSINGLE_FILE -sMODULARIZE -sEXPORT_NAME=ZebDisk
+  -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sASYNCIFY_REMOVE=@${CMAKE_CURRENT_BINARY_DIR}/never_waiting.txt -sSINGLE_FILE -sMODULARIZE -sEXPORT_NAME=ZebDisk
   -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH -sINITIAL_MEMORY=33554432 -sTOTAL_STACK=1048576
-  --embed-file ${zeb_mod}@/zeb1.mod)
+  --profiling-funcs --embed-file ${zeb_mod}@/zeb1.mod)
 
 # The site: the page, its script, and the module again for readers who want it on its own.
 foreach(file browser_index.html:index.html browser_page.js:zebdisk-page.js)

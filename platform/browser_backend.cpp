@@ -22,8 +22,9 @@
 #include "platform/xmp_module.h"
 
 // clang-format off
-EM_JS(void, zeb_page_show, (const uint8_t* rgba, int width, int height), {
-    Module.page.show(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height);
+// A picture for the canvas, of which rows first to last - 1 are new.
+EM_JS(void, zeb_page_show, (const uint8_t* rgba, int width, int height, int first, int last), {
+    Module.page.show(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height, first, last);
 });
 // The next key or click: usage | mods << 16, its text in `text`; -1 when none is waiting.
 EM_JS(int, zeb_page_next_event, (char* text, int size), {
@@ -33,8 +34,10 @@ EM_JS(int, zeb_page_next_event, (char* text, int size), {
     return event.code;
 });
 // Resolves after ms milliseconds, or at once when a key or click comes; ms < 0: only then.
-EM_ASYNC_JS(void, zeb_page_wait, (double ms), {
-    await Module.page.wait(ms);
+// ranMs: how long the program has run so far between its waits, in all; presentMs: how much
+// of that went into rendering and putting up pictures.
+EM_ASYNC_JS(void, zeb_page_wait, (double ms, double ranMs, double presentMs), {
+    await Module.page.wait(ms, ranMs, presentMs);
 });
 EM_JS(void, zeb_page_message, (const char* text), {
     Module.page.message(UTF8ToString(text));
@@ -222,7 +225,7 @@ public:
         for (;;) {
             if (dirty_) Present();
             if (NextEvent(nullptr) >= 0) break;
-            zeb_page_wait(frame_ ? -1 : std::max(0.0, nextBlink_ - Now()));
+            HandBack(frame_ ? -1 : std::max(0.0, nextBlink_ - Now()));
             StepBlink();
         }
         while (NextEvent(nullptr) >= 0) {
@@ -233,13 +236,10 @@ public:
 private:
     static double Now() { return emscripten_get_now(); }
 
-    void Changed() {
-        dirty_ = true;
-        if (pacer_.Polling()) return;  // the next pause shows it
-        if (Now() - lastPresent_ < kFrameMs) return;
-        Present();
-        Wait(0, Keys());  // lets the tab paint and play
-    }
+    // The tab shows a picture only when the program hands it back, at its next wait; drawing
+    // between two waits takes a few milliseconds at most. So a change is only noted here, and
+    // the drawing code never has to be resumable (see browser.cmake).
+    void Changed() { dirty_ = true; }
 
     void PausePolling(KeyQueue& keys) {
         const double deadline = std::max(pauseEnd_ + PollPacer::kPauseMs, Now());
@@ -266,10 +266,16 @@ private:
     // Hands the tab back to the browser for up to ms (< 0: until an event), then takes in what
     // came meanwhile.
     void Wait(double ms, KeyQueue& keys) {
-        zeb_page_wait(ms < 0 ? -1 : std::max(0.0, ms));
+        HandBack(ms < 0 ? -1 : std::max(0.0, ms));
         while (TakeEvent(keys)) {
         }
         StepBlink();
+    }
+
+    void HandBack(double ms) {
+        ranMs_ += Now() - resumed_;
+        zeb_page_wait(ms, ranMs_, presentMs_);
+        resumed_ = Now();
     }
 
     // The next key or click of the page, -1 when none; its text into `text`.
@@ -323,33 +329,51 @@ private:
         if (!frame_) dirty_ = true;
     }
 
+    // Renders the whole picture; the page gets the rows that differ from the last picture it
+    // got (a blink changes a cell or two), or nothing when none does.
     void Present() {
-        lastPresent_ = Now();
+        const double began = Now();
+        lastPresent_ = began;
         dirty_ = false;
-        int width = kGraphicsWidth, height = kGraphicsHeight;
+        const int width = kGraphicsWidth, height = frame_ ? kGraphicsHeight : kTextPixelHeight;
+        pixels_.resize(static_cast<std::size_t>(width) * height);
         if (frame_) {
-            pixels_.resize(static_cast<std::size_t>(width) * height);
             RenderGraphics(*frame_, pixels_);
         } else {
-            height = kTextPixelHeight;
-            pixels_.resize(static_cast<std::size_t>(width) * height);
             RenderText(*screen_, blinkVisible_, pixels_);
             if (blinkVisible_) DrawTextCursor(*screen_, pixels_);
         }
         // 0xAARRGGBB to the canvas's R, G, B, A bytes.
         for (uint32_t& p : pixels_) p = (p & 0xFF00FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16);
-        zeb_page_show(reinterpret_cast<const uint8_t*>(pixels_.data()), width, height);
+        int first = 0, last = height;
+        if (shown_.size() == pixels_.size()) {
+            const auto rowDiffers = [&](int y) {
+                const std::size_t at = static_cast<std::size_t>(y) * width;
+                return !std::equal(pixels_.begin() + at, pixels_.begin() + at + width, shown_.begin() + at);
+            };
+            while (first < height && !rowDiffers(first)) ++first;
+            while (last > first && !rowDiffers(last - 1)) --last;
+        }
+        if (first < last) {
+            shown_ = pixels_;
+            zeb_page_show(reinterpret_cast<const uint8_t*>(pixels_.data()), width, height, first, last);
+        }
+        presentMs_ += Now() - began;
     }
 
     const TextScreen* screen_ = &Console();
     const GraphicsFrame* frame_ = nullptr;
     std::vector<uint32_t> pixels_;
+    std::vector<uint32_t> shown_;  // what the canvas shows
     bool dirty_ = true;
     bool blinkVisible_ = true;
     double lastPresent_ = 0;
     double textClock_ = 0;
     double nextBlink_ = 0;
     double pauseEnd_ = 0;
+    double resumed_ = Now();  // when the program last got the tab back
+    double ranMs_ = 0;
+    double presentMs_ = 0;
     int polls_ = 0;
     PollPacer pacer_;
     std::vector<ScriptKey> script_;

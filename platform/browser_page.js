@@ -23,11 +23,14 @@
     events: [],             // keys and clicks not yet taken by the program
     wake: null,             // ends the wait in progress
     waitedMs: 0,            // time the program spent handing the tab back
+    ranMs: 0,               // time the program ran between its waits, as it measures it
     startedMs: 0,           // when the program started
     firstPictureMs: null,   // when the welcome screen was first shown
     pictures: 0,
+    presentMs: 0,           // how much of it went into rendering pictures and putting them up
     link: null,             // the deep link's keys, until the program takes them
     audio: null,            // { context, processor, analyser, peak, blocks }
+    audioOpenMs: 0,         // time spent opening the sound output
     peaks: [],              // the loudest sample of each of the last 100 blocks played
   };
   window.zeb = zeb;
@@ -72,21 +75,23 @@
 
   let image = null;
   const page = {
-    show(rgba, width, height) {
+    show(rgba, width, height, first, last) {
       if (canvas.width !== width || canvas.height !== height) {
         canvas.width = width;
         canvas.height = height;
       }
       if (!image || image.width !== width || image.height !== height) image = context.createImageData(width, height);
-      image.data.set(rgba);
-      context.putImageData(image, 0, 0);
+      image.data.set(rgba.subarray(first * width * 4, last * width * 4), first * width * 4);
+      context.putImageData(image, 0, 0, 0, first, width, last - first);
       ++zeb.pictures;
       if (zeb.firstPictureMs === null) zeb.firstPictureMs = performance.now();
     },
     nextEvent() {
       return zeb.events.shift() || null;
     },
-    wait(ms) {
+    wait(ms, ranMs, presentMs) {
+      zeb.ranMs = ranMs;
+      zeb.presentMs = presentMs;
       return new Promise((resolve) => {
         const began = performance.now();
         let timer = null;
@@ -124,6 +129,14 @@
       return typeof AudioContext === 'function';
     },
     audioStart(rate, mix) {
+      const began = performance.now();
+      try {
+        return page.openAudio(rate, mix);
+      } finally {
+        zeb.audioOpenMs += performance.now() - began;
+      }
+    },
+    openAudio(rate, mix) {
       let audioContext;
       try {
         audioContext = new AudioContext({ sampleRate: rate });

@@ -111,6 +111,7 @@ async function expectScreen(page, stem, options = {}, seconds = 30) {
     if (last === '') return;
     await new Promise((resolve) => setTimeout(resolve, 50));
   }
+  await page.screenshot({ path: '/tmp/x/fail.png' });
   fail(`the page does not show ${stem}: ${last}`);
 }
 
@@ -146,46 +147,24 @@ async function loudness(page) {
   });
 }
 
-// CPU of the tab's renderer process (all its threads) over `seconds`, in % of one core, and the
-// main thread's busy time from the DevTools metrics.
-async function idleCpu(page, rendererPid, seconds) {
-  const ticks = () => {
-    const fields = fs.readFileSync(`/proc/${rendererPid}/stat`, 'utf8').split(') ')[1].split(' ');
-    return Number(fields[11]) + Number(fields[12]);
-  };
+// CPU while the page waits, over `seconds`, in % of one core: of the browser's renderer
+// processes together (all their threads; the other tabs are blank) and of the page's main
+// thread alone (DevTools' TaskDuration).
+async function idleCpu(browser, page, seconds) {
+  const system = await browser.target().createCDPSession();
+  const rendererSeconds = async () => (await system.send('SystemInfo.getProcessInfo')).processInfo
+    .filter((p) => p.type === 'renderer').reduce((sum, p) => sum + p.cpuTime, 0);
   const session = await page.createCDPSession();
   await session.send('Performance.enable');
-  const taskDuration = async () =>
+  const taskSeconds = async () =>
     (await session.send('Performance.getMetrics')).metrics.find((m) => m.name === 'TaskDuration').value;
-  const t0 = ticks(), d0 = await taskDuration(), w0 = Date.now();
+  const r0 = await rendererSeconds(), t0 = await taskSeconds(), w0 = Date.now();
   await new Promise((resolve) => setTimeout(resolve, seconds * 1000));
-  const t1 = ticks(), d1 = await taskDuration(), wall = (Date.now() - w0) / 1000;
+  const r1 = await rendererSeconds(), t1 = await taskSeconds(), wall = (Date.now() - w0) / 1000;
   await session.detach();
-  return { process: ((t1 - t0) / 100 / wall) * 100, mainThread: ((d1 - d0) / wall) * 100 };
-}
-
-function rendererOf(browserPid) {
-  // The renderer that runs file:// pages: a child of the browser process with --type=renderer.
-  const pids = fs.readdirSync('/proc').filter((p) => /^\d+$/.test(p));
-  const renderers = pids.filter((p) => {
-    try {
-      const cmd = fs.readFileSync(`/proc/${p}/cmdline`, 'utf8');
-      const ppid = fs.readFileSync(`/proc/${p}/stat`, 'utf8').split(') ')[1].split(' ')[1];
-      return cmd.includes('--type=renderer') && !cmd.includes('--extension-process') &&
-             (Number(ppid) === browserPid || isDescendant(Number(ppid), browserPid));
-    } catch (e) {
-      return false;
-    }
-  });
-  return renderers.length === 1 ? Number(renderers[0]) : null;
-}
-
-function isDescendant(pid, ancestor) {
-  for (let i = 0; i < 5 && pid > 1; ++i) {
-    if (pid === ancestor) return true;
-    pid = Number(fs.readFileSync(`/proc/${pid}/stat`, 'utf8').split(') ')[1].split(' ')[1]);
-  }
-  return pid === ancestor;
+  await system.detach();
+  const percent = (x) => Math.round((x / wall) * 1000) / 10;
+  return { renderers: percent(r1 - r0), mainThread: percent(t1 - t0) };
 }
 
 (async () => {
@@ -233,7 +212,6 @@ function isDescendant(pid, ancestor) {
     await waitFor(page, () => /has ended/.test(document.getElementById('message').textContent),
                   'no word of how to start again after the farewell');
     figures.tourSeconds = (Date.now() - started) / 1000;
-    figures.drawingMs = await page.evaluate(() => performance.now() - zeb.startedMs - zeb.waitedMs);
     // The fade: the last block played is a small part of the loudest of the blocks before it
     // (about 1.3 s of music at 8000 Hz); then the sound stops altogether.
     const after = await page.evaluate(() => ({ audio: zeb.audio, peaks: zeb.peaks }));
@@ -252,21 +230,26 @@ function isDescendant(pid, ancestor) {
     await waitFor(page, () => document.getElementById('message').textContent === '', 'the end message stays');
     console.log(`PASS: tour of ${pressed} keys, every screen as exported; music on and silent after the fade; restart`);
 
-    // Idle CPU at a waiting graphics page (the main menu, music off) and at the welcome screen.
-    const renderer = rendererOf(browser.process().pid);
     // A new document each time: a changed #keys in the same one reloads the page.
     const open = async (hash) => {
       await page.goto('about:blank');
       await page.goto(indexUrl + hash);
     };
+
+    // Idle CPU at the welcome screen (text mode: the blink), at the main menu without music,
+    // and at the main menu with music (a click is the gesture that lets it play).
+    const mainMenu = tour.find(([, stem]) => stem.endsWith('-main-menu'))[1];
+    await open('');
+    await expectScreen(page, tour[0][1]);
+    figures.idleWelcome = await idleCpu(browser, page, 5);
     await open('#keys=n');
-    await expectScreen(page, tour.find(([, stem]) => stem.endsWith('-main-menu'))[1], {}, 30);
-    if (renderer) {
-      figures.idleGraphics = await idleCpu(page, renderer, 5);
-      await open('');
-      await expectScreen(page, tour[0][1]);
-      figures.idleText = await idleCpu(page, renderer, 5);
-    }
+    await expectScreen(page, mainMenu);
+    figures.idleMenu = await idleCpu(browser, page, 5);
+    await open('#keys=ja3');
+    await expectScreen(page, mainMenu);
+    await page.click('#screen');
+    await waitFor(page, () => zeb.audio && zeb.audio.context.state === 'running', 'a click does not start the music', 5);
+    figures.idleMenuWithMusic = await idleCpu(browser, page, 5);
 
     // Deep links: "nP" opens the PD tip; a bad script says so and the edition starts as usual.
     await open('#keys=nP');
@@ -276,6 +259,25 @@ function isDescendant(pid, ancestor) {
     const message = await page.evaluate(() => document.getElementById('message').textContent);
     if (!/unknown key \{Foo\}/.test(message)) fail('a bad deep link shows no message, but: ' + JSON.stringify(message));
     console.log('PASS: deep links (#keys=nP opens the PD tip; a bad one is named on the page)');
+
+    // The whole tour as one deep link: keys as fast as the program asks for them (the stars
+    // get theirs after 1000 polls, as in the replay), for the drawing time.
+    await open('#keys=' + encodeURIComponent(tour.map(([key]) => key).join('')));
+    await waitFor(page, () => /has ended/.test(document.getElementById('message').textContent),
+                  'the tour as a deep link does not reach the end', 60);
+    Object.assign(figures, await page.evaluate(() => ({
+      linkTourMs: performance.now() - zeb.startedMs,
+      linkBusyMs: performance.now() - zeb.startedMs - zeb.waitedMs,
+      linkPresentMs: zeb.presentMs,
+      linkRanMs: zeb.ranMs,
+      linkAudioOpenMs: zeb.audioOpenMs,
+      linkPictures: zeb.pictures,
+    })));
+    // The program's drawing: its own run time (as it measures it between its waits) but for
+    // putting up pictures and opening the sound output; what the waits themselves cost
+    // (Asyncify's unwinding and rewinding, the page's timers) is busy time beyond that.
+    figures.linkDrawingMs = figures.linkRanMs - figures.linkPresentMs - figures.linkAudioOpenMs;
+    figures.linkWaitOverheadMs = figures.linkBusyMs - figures.linkRanMs;
     if (errors.length) fail('errors on the page: ' + errors.join('; '));
   } finally {
     await browser.close();
