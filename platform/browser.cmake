@@ -47,7 +47,7 @@ add_library(zeb_xmp STATIC ${xmp_sources})
 target_include_directories(zeb_xmp PUBLIC ${ZEB_XMP_SOURCE}/include PRIVATE ${ZEB_XMP_SOURCE}/src)
 target_compile_definitions(zeb_xmp PUBLIC LIBXMP_STATIC PRIVATE HAVE_POWF HAVE_ROUND HAVE_MKSTEMP HAVE_UMASK
                            HAVE_FNMATCH)
-target_compile_options(zeb_xmp PRIVATE -O2 -w)
+target_compile_options(zeb_xmp PRIVATE -Oz -w)
 
 add_subdirectory(platform)
 add_subdirectory(graphics)
@@ -61,10 +61,12 @@ add_subdirectory(app)
 add_executable(zebdisk ${PROJECT_SOURCE_DIR}/app/browser_main.cpp ${zeb_mod})
 # Code that never waits need not be able to unwind and resume: the Canvas and its fonts (a
 # change only marks the picture; OutTextXY, which may wait, is outside the namespace).
-file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/never_waiting.txt "graphics::*\n")
+# libxmp and the C library call no code of ours that could wait either.
+file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/never_waiting.txt "graphics::*\nxmp_*\nlibxmp_*\n*printf*\nqsort*\n")
 target_link_libraries(zebdisk PRIVATE zeb_app)
 zeb_strict(zebdisk)
 set_target_properties(zebdisk PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${ZEB_SITE_DIR} SUFFIX .js)
+set_property(TARGET zebdisk PROPERTY LINK_DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/never_waiting.txt)
 set_property(TARGET zebdisk PROPERTY RULE_LAUNCH_LINK "${CMAKE_COMMAND} -E env NODE_PATH=${ZEB_NODE_PATH}")
 target_link_options(zebdisk PRIVATE
   -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sASYNCIFY_REMOVE=@${CMAKE_CURRENT_BINARY_DIR}/never_waiting.txt -sSINGLE_FILE -sMODULARIZE -sEXPORT_NAME=ZebDisk

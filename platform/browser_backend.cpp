@@ -343,21 +343,22 @@ private:
             RenderText(*screen_, blinkVisible_, pixels_);
             if (blinkVisible_) DrawTextCursor(*screen_, pixels_);
         }
-        // 0xAARRGGBB to the canvas's R, G, B, A bytes.
-        for (uint32_t& p : pixels_) p = (p & 0xFF00FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16);
-        int first = 0, last = height;
-        if (shown_.size() == pixels_.size()) {
-            const auto rowDiffers = [&](int y) {
-                const std::size_t at = static_cast<std::size_t>(y) * width;
-                return !std::equal(pixels_.begin() + at, pixels_.begin() + at + width, shown_.begin() + at);
-            };
-            while (first < height && !rowDiffers(first)) ++first;
-            while (last > first && !rowDiffers(last - 1)) --last;
+        // 0xAARRGGBB to the canvas's R, G, B, A bytes, row by row, noting the rows that changed.
+        const bool same = shown_.size() == pixels_.size();
+        if (!same) shown_.assign(pixels_.size(), 0);
+        int first = height, last = 0;
+        for (int y = 0; y < height; ++y) {
+            uint32_t* row = &pixels_[static_cast<std::size_t>(y) * width];
+            uint32_t* was = &shown_[static_cast<std::size_t>(y) * width];
+            for (int x = 0; x < width; ++x)
+                row[x] = (row[x] & 0xFF00FF00u) | ((row[x] >> 16) & 0xFFu) | ((row[x] & 0xFFu) << 16);
+            if (same && std::equal(row, row + width, was)) continue;
+            std::copy(row, row + width, was);
+            first = std::min(first, y);
+            last = y + 1;
         }
-        if (first < last) {
-            shown_ = pixels_;
+        if (first < last)
             zeb_page_show(reinterpret_cast<const uint8_t*>(pixels_.data()), width, height, first, last);
-        }
         presentMs_ += Now() - began;
     }
 

@@ -177,7 +177,7 @@ async function idleCpu(browser, page, seconds) {
   const browser = await puppeteer.launch({ executablePath: '/usr/bin/chromium', headless: true, args });
   const figures = {};
   try {
-    const page = await browser.newPage();
+    let page = await browser.newPage();
     const errors = [];
     page.on('pageerror', (error) => errors.push(error.message));
     await page.setViewport({ width: 640, height: 480 });
@@ -230,7 +230,12 @@ async function idleCpu(browser, page, seconds) {
     await waitFor(page, () => document.getElementById('message').textContent === '', 'the end message stays');
     console.log(`PASS: tour of ${pressed} keys, every screen as exported; music on and silent after the fade; restart`);
 
-    // A new document each time: a changed #keys in the same one reloads the page.
+    // A tab of its own from here on, so that the tour's work does not count in the figures;
+    // a new document each time, since a changed #keys in the same one reloads the page.
+    await page.close();
+    page = await browser.newPage();
+    page.on('pageerror', (error) => errors.push(error.message));
+    await page.setViewport({ width: 640, height: 480 });
     const open = async (hash) => {
       await page.goto('about:blank');
       await page.goto(indexUrl + hash);
