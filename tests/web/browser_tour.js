@@ -111,7 +111,6 @@ async function expectScreen(page, stem, options = {}, seconds = 30) {
     if (last === '') return;
     await new Promise((resolve) => setTimeout(resolve, 50));
   }
-  await page.screenshot({ path: '/tmp/x/fail.png' });
   fail(`the page does not show ${stem}: ${last}`);
 }
 
@@ -263,7 +262,20 @@ async function idleCpu(browser, page, seconds) {
     await expectScreen(page, tour[0][1]);
     const message = await page.evaluate(() => document.getElementById('message').textContent);
     if (!/unknown key \{Foo\}/.test(message)) fail('a bad deep link shows no message, but: ' + JSON.stringify(message));
-    console.log('PASS: deep links (#keys=nP opens the PD tip; a bad one is named on the page)');
+    // From the contact sheet: a twinkling page's "live" link, clicked, opens it with its stars.
+    const [, twinkling] = tour.find(([, , flags]) => flags === 'twinkles');
+    await page.goto('about:blank');
+    await page.goto('file://' + path.join(archive, 'index.html'));
+    await Promise.all([
+      page.waitForNavigation(),
+      page.evaluate((stem) => {
+        const figure = [...document.querySelectorAll('figure')].find((f) => f.querySelector(`img[src="screens/${stem}.png"]`));
+        [...figure.querySelectorAll('a')].find((a) => a.textContent === 'live').click();
+      }, twinkling),
+    ]);
+    await expectScreen(page, twinkling, { twinkles: true });
+    console.log('PASS: deep links (#keys=nP opens the PD tip; the contact sheet\'s link opens ' + twinkling +
+                '; a bad one is named on the page)');
 
     // The whole tour as one deep link: keys as fast as the program asks for them (the stars
     // get theirs after 1000 polls, as in the replay), for the drawing time.
