@@ -63,6 +63,9 @@ EM_JS(bool, zeb_page_audio_start, (int rate), {
 EM_JS(void, zeb_page_audio_stop, (), {
     Module.page.audioStop();
 });
+EM_JS(void, zeb_page_reload, (), {
+    Module.page.reload();
+});
 // clang-format on
 
 namespace platform {
@@ -386,6 +389,11 @@ private:
 
 std::unique_ptr<Backend> MakeBrowserBackend() {
     return std::make_unique<BrowserBackend>();
+}
+
+void RestartBrowserPage() {
+    zeb_page_reload();
+    for (;;) zeb_page_wait(-1, 0, 0);  // until the page goes
 }
 
 }  // namespace platform

@@ -121,6 +121,10 @@
       if (take) zeb.link = null;
       return keys;
     },
+    reload() {
+      history.replaceState(null, '', location.pathname + location.search);
+      location.reload();
+    },
     toggleFullscreen() {
       if (document.fullscreenElement) document.exitFullscreen();
       else document.documentElement.requestFullscreen().catch(() => {});
