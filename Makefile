@@ -140,7 +140,7 @@ $(WEB_DIR)/libxmp/source/Makefile.vc: | web-deps
 	version=$$(dpkg-query -W -f='$${Version}' libxmp-dev); \
 	cd $(WEB_DIR)/libxmp && apt-get $(WEB_APT) source -qq "libxmp=$$version" && ln -sfn "$$(ls -d libxmp-*/ | head -1)" source
 
-web: build $(WEB_DIR)/libxmp/source/Makefile.vc
+web: web-deps build $(WEB_DIR)/libxmp/source/Makefile.vc
 	NODE_PATH=$(WEB_NODE_PATH) emcmake cmake -S . -B $(WEB_DIR) -G $(GENERATOR) -DCMAKE_BUILD_TYPE=Release \
 	  -DZEB_HOST_TOOLS=$(CURDIR)/$(BUILD_DIR)/tools -DZEB_XMP_SOURCE=$(CURDIR)/$(WEB_DIR)/libxmp/source \
 	  -DZEB_NODE_PATH=$(WEB_NODE_PATH)
