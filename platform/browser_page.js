@@ -29,7 +29,7 @@
     pictures: 0,
     presentMs: 0,           // how much of it went into rendering pictures and putting them up
     link: null,             // the deep link's keys, until the program takes them
-    audio: null,            // { context, processor, analyser, peak, blocks }
+    audio: null,            // { context, processor, analyser, blocks } while the music plays
     audioOpenMs: 0,         // time spent opening the sound output
     peaks: [],              // the loudest sample of each of the last 100 blocks played
   };

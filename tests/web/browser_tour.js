@@ -150,6 +150,7 @@ async function loudness(page) {
 // processes together (all their threads; the other tabs are blank) and of the page's main
 // thread alone (DevTools' TaskDuration).
 async function idleCpu(browser, page, seconds) {
+  await new Promise((resolve) => setTimeout(resolve, 2000));  // the page settles first
   const system = await browser.target().createCDPSession();
   const rendererSeconds = async () => (await system.send('SystemInfo.getProcessInfo')).processInfo
     .filter((p) => p.type === 'renderer').reduce((sum, p) => sum + p.cpuTime, 0);
