@@ -24,9 +24,8 @@ TEST_PACKAGES  := libgtest-dev libgmock-dev libbenchmark-dev \
                   xvfb xauth xdotool x11-apps libgl1-mesa-dri \
                   chromium
 CHECK_PACKAGES := clang
-# More steps of `make check` (make targets), run after the fuzzers. The web build's browser test
-# joins here: CHECK_EXTRA += test-web
-CHECK_EXTRA ?=
+# More steps of `make check` (make targets), run after the fuzzers: the web build's browser test.
+CHECK_EXTRA ?= test-web
 
 .PHONY: all deps deps-test deps-check configure build run test check test-asan test-tsan bench goldens fuzz clean
 
@@ -129,4 +128,48 @@ bench: deps-test
 	$(BUILD_DIR)/bench/zebdisk-bench --benchmark_format=json
 
 clean:
-	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(TSAN_DIR) $(FUZZ_DIR)
+	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(TSAN_DIR) $(FUZZ_DIR) $(WEB_DIR)
+
+# The edition in a browser tab: build-web/site/ with index.html, zebdisk.js (the program, its
+# wasm and the module inside), zebdisk-page.js, zeb1.mod and the archive export in archive/.
+# Debian's emscripten; libxmp from Debian's source package of the version the window links,
+# fetched with a sources list of its own (the machine's stays as it is). The generators run
+# natively, so the native build comes first.
+WEB_DIR      ?= build-web
+WEB_PACKAGES := emscripten node-acorn dpkg-dev libxmp-dev
+WEB_APT      := -o Dir::Etc::SourceList=$(CURDIR)/$(WEB_DIR)/apt/sources.list -o Dir::Etc::SourceParts=/nonexistent \
+                -o Dir::State::Lists=$(CURDIR)/$(WEB_DIR)/apt/lists -o Dir::Cache=$(CURDIR)/$(WEB_DIR)/apt/cache
+# emcc's JavaScript tools need Debian's node modules, which a node of another build does not look in.
+WEB_NODE_PATH = $(shell dirname "$$(dirname "$$(dpkg -L node-acorn 2>/dev/null | grep '/acorn/package.json$$' | head -1)")")
+
+.PHONY: web test-web web-deps
+
+web-deps: deps
+	$(call install_missing,$(WEB_PACKAGES))
+
+$(WEB_DIR)/libxmp/source/Makefile.vc: | web-deps
+	rm -rf $(WEB_DIR)/apt $(WEB_DIR)/libxmp
+	mkdir -p $(WEB_DIR)/apt/lists/partial $(WEB_DIR)/apt/cache/archives/partial $(WEB_DIR)/libxmp
+	mirror=$$(sed -n 's/^URIs: *//p;s/^deb  *\(\[[^]]*\] *\)\{0,1\}\([a-z]*:[^ ]*\) .*/\2/p' \
+	            /etc/apt/sources.list.d/debian.sources /etc/apt/sources.list 2>/dev/null | grep -v security | head -1); \
+	suite=$$(. /etc/os-release && echo $$VERSION_CODENAME); \
+	echo "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] $${mirror:-http://deb.debian.org/debian} $$suite main" \
+	  > $(WEB_DIR)/apt/sources.list
+	apt-get $(WEB_APT) update -qq
+	version=$$(dpkg-query -W -f='$${Version}' libxmp-dev); \
+	cd $(WEB_DIR)/libxmp && apt-get $(WEB_APT) source -qq "libxmp=$$version" && ln -sfn "$$(ls -d libxmp-*/ | head -1)" source
+
+web: web-deps build $(WEB_DIR)/libxmp/source/Makefile.vc
+	NODE_PATH=$(WEB_NODE_PATH) emcmake cmake -S . -B $(WEB_DIR) -G $(GENERATOR) -DCMAKE_BUILD_TYPE=Release \
+	  -DZEB_HOST_TOOLS=$(CURDIR)/$(BUILD_DIR)/tools -DZEB_XMP_SOURCE=$(CURDIR)/$(WEB_DIR)/libxmp/source \
+	  -DZEB_NODE_PATH=$(WEB_NODE_PATH)
+	cmake --build $(WEB_DIR)
+	rm -rf $(WEB_DIR)/site/archive
+	$(BUILD_DIR)/edition/zebdisk-replay --export $(WEB_DIR)/site/archive --live-page ../index.html
+
+# The browser test: Debian's Chromium driven by puppeteer-core (tests/web/node_modules).
+test-web: web
+	@command -v npm >/dev/null || { $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get update -qq && \
+	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq npm </dev/null; }
+	cd tests/web && npm ci --no-audit --no-fund --loglevel=error
+	node tests/web/browser_tour.js $(WEB_DIR)/site

@@ -33,6 +33,7 @@ struct ExportedScreen {
     std::string stem;  // "05-adventure-03-runenklinge"
     int width, height;
     std::vector<std::string> texts;
+    std::string keysBefore;  // the walk's keys up to this screen, in key-script notation
 };
 
 // A key of the walk and the picture on the screen when it is read.
@@ -234,7 +235,26 @@ constexpr const char* kStyle =
     "figure img{width:320px;height:auto;image-rendering:pixelated;border:1px solid #555}"
     "figcaption{font-size:.85em}a{color:#9cf}";
 
-void WriteIndex(std::ostream& out, const std::vector<ExportedScreen>& shots) {
+// A key script as a URL's fragment may carry it: letters, digits and -_.~ as they are, every
+// other byte %XX.
+std::string UrlEncoded(const std::string& text) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') || (byte >= '0' && byte <= '9') ||
+            c == '-' || c == '_' || c == '.' || c == '~') {
+            out += c;
+        } else {
+            out += '%';
+            out += kHex[byte >> 4];
+            out += kHex[byte & 0x0F];
+        }
+    }
+    return out;
+}
+
+void WriteIndex(std::ostream& out, const std::vector<ExportedScreen>& shots, const std::string& livePage) {
     out << "<!DOCTYPE html>\n<html lang=\"de\">\n<head>\n<meta charset=\"utf-8\">\n"
         << "<title>ZEB-DISK 04/94 – alle Bildschirme</title>\n<style>" << kStyle
         << "</style>\n</head>\n<body>\n"
@@ -254,7 +274,11 @@ void WriteIndex(std::ostream& out, const std::vector<ExportedScreen>& shots) {
         out << "<figure><a href=\"" << one << "\"><img src=\"" << one << "\" width=\"" << shot.width
             << "\" height=\"" << shot.height << "\" alt=\"" << Html(AltText(shot, shots))
             << "\"></a>\n<figcaption>" << Html(shot.screen->label) << " · <a href=\"" << one
-            << "\">1:1</a> · <a href=\"" << two << "\">2×</a></figcaption></figure>\n";
+            << "\">1:1</a> · <a href=\"" << two << "\">2×</a>";
+        if (!livePage.empty())
+            out << " · <a href=\"" << Html(livePage)
+                << (shot.keysBefore.empty() ? "" : "#keys=" + UrlEncoded(shot.keysBefore)) << "\">live</a>";
+        out << "</figcaption></figure>\n";
     }
     if (open) out << "</section>\n";
     out << "</body>\n</html>\n";
@@ -285,7 +309,7 @@ void WriteTexts(std::ostream& txt, std::ostream& html, const std::vector<Exporte
 
 }  // namespace
 
-int ExportEdition(const std::string& dirName) {
+int ExportEdition(const std::string& dirName, const std::string& livePage) {
     const fs::path dir(dirName);
     std::error_code ec;
     for (const fs::path& made : {dir, dir / "screens"}) {
@@ -299,6 +323,7 @@ int ExportEdition(const std::string& dirName) {
     // The whole walk as one script; for each key, the section it belongs to.
     std::vector<platform::ScriptKey> keys;
     std::vector<std::size_t> sectionOfKey;
+    std::vector<std::string> scriptAfter{""};  // the keys complete after each code read
     for (std::size_t s = 0; s < tour.size(); ++s) {
         std::string error;
         auto sectionKeys = platform::ParseKeyScript(tour[s].keys, error);
@@ -309,7 +334,11 @@ int ExportEdition(const std::string& dirName) {
         for (const platform::ScriptKey& key : *sectionKeys) {
             keys.push_back(key);
             sectionOfKey.push_back(s);
-            if (key.extended) sectionOfKey.push_back(s);  // read as two codes
+            if (key.extended) {  // read as two codes
+                sectionOfKey.push_back(s);
+                scriptAfter.push_back(scriptAfter.back());
+            }
+            scriptAfter.push_back(scriptAfter.back() + KeyName(key));
         }
     }
 
@@ -363,7 +392,8 @@ int ExportEdition(const std::string& dirName) {
             std::vector<std::string> all = pendingTexts;
             all.insert(all.end(), texts.begin(), texts.end());
             pendingTexts.clear();
-            shots.push_back({&section, &screen, stem, frame.width, frame.height, all});
+            shots.push_back({&section, &screen, stem, frame.width, frame.height, all,
+                             scriptAfter[std::min<std::size_t>(frame.keysRead, scriptAfter.size() - 1)]});
             for (int factor : {1, 2}) {
                 const fs::path file = dir / "screens" / (stem + (factor == 1 ? ".png" : "@2x.png"));
                 if (!WriteScaled(file, frame, factor)) platform::FailWrite(file.string(), errno);
@@ -402,7 +432,7 @@ int ExportEdition(const std::string& dirName) {
     std::array<OutFile, 4> files = {
         {{"index.html", {}}, {"edition.txt", {}}, {"edition.html", {}}, {"tour.txt", {}}}};
     for (OutFile& file : files) file.stream.open(dir / file.name);
-    WriteIndex(files[0].stream, shots);
+    WriteIndex(files[0].stream, shots, livePage);
     WriteTexts(files[1].stream, files[2].stream, shots);
     std::ostream& tourFile = files[3].stream;
     tourFile << "# key<TAB>screen shown when the key is read<TAB>twinkles\n";

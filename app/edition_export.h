@@ -6,5 +6,7 @@
 
 #include <string>
 
+// With a livePage (the browser edition's index.html, relative to the export), every screen of the
+// contact sheet also links to that page with the walk's keys up to it as a deep link.
 // Returns the exit status for zebdisk-replay: 0, or 1 with a message on stderr.
-int ExportEdition(const std::string& dir);
+int ExportEdition(const std::string& dir, const std::string& livePage = {});

@@ -21,13 +21,14 @@ constexpr const char* kUsage =
     "usage: zebdisk-replay --keys FILE|- --out DIR [--frames all|changed|none] [--typeahead]\n"
     "                      [--poll-rounds N] [--audio FILE.wav]\n"
     "       zebdisk-replay --specimen DIR\n"
-    "       zebdisk-replay --export DIR\n"
+    "       zebdisk-replay --export DIR [--live-page URL]\n"
     "Runs ZEB-DISK headless: keys come from the script, Delay advances a virtual clock, and DIR gets\n"
     "a frame at every key read, before every screen clear and at the end, plus events.log.\n"
     "--frames changed writes only frames that differ from the last one written, none writes none;\n"
     "events.log lists every frame either way.\n"
     "--export walks the whole edition and writes every screen as a PNG (1:1 and 2x), index.html,\n"
-    "edition.txt and edition.html (its texts) and tour.txt (the walk's keys).\n"
+    "edition.txt and edition.html (its texts) and tour.txt (the walk's keys); with --live-page, each\n"
+    "screen also links to the browser edition at URL with the keys up to it (URL#keys=...).\n"
     "Exit status: the program's (0, or 1 when graphics could not start); 2 for a usage error or a\n"
     "key script that cannot be read; 3 when the script ran out at a key wait; 4 when a file or\n"
     "directory could not be written; 70 for an unexpected error.\n";
@@ -68,7 +69,7 @@ std::optional<std::string> ReadScript(const std::string& path, std::string& erro
 
 int main(int argc, char** argv) {
     using platform::exit_status::kWriteFailed;
-    std::string keysPath, outDir, specimenDir, exportDir;
+    std::string keysPath, outDir, specimenDir, exportDir, livePage;
     platform::ReplayOptions options;
     std::string problem;
     for (int i = 1; i < argc; ++i) {
@@ -94,6 +95,8 @@ int main(int argc, char** argv) {
             if (!value(specimenDir, "a directory")) return UsageError(problem);
         } else if (arg == "--export") {
             if (!value(exportDir, "a directory")) return UsageError(problem);
+        } else if (arg == "--live-page") {
+            if (!value(livePage, "a URL")) return UsageError(problem);
         } else if (arg == "--frames") {
             std::string mode;
             if (!value(mode, "all, changed or none")) return UsageError(problem);
@@ -133,7 +136,7 @@ int main(int argc, char** argv) {
             return Failed(platform::CannotWrite(file, errno), kWriteFailed);
         return 0;
     }
-    if (!exportDir.empty()) return ExportEdition(exportDir);
+    if (!exportDir.empty()) return ExportEdition(exportDir, livePage);
     if (keysPath.empty() || outDir.empty()) return UsageError("--keys and --out are required");
 
     std::string error;

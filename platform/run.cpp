@@ -6,8 +6,12 @@
 #include <string>
 
 #include "platform/program_end.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/browser_backend.h"
+#else
 #include "platform/sdl_backend.h"
 #include "platform/terminal_backend.h"
+#endif
 
 namespace platform {
 namespace {
@@ -60,8 +64,12 @@ int RunOnBackend(std::unique_ptr<Backend> backend, const std::function<int()>& p
 }
 
 std::unique_ptr<Backend> OpenInteractiveBackend() {
+#ifdef __EMSCRIPTEN__
+    return MakeBrowserBackend();
+#else
     if (auto window = TryMakeSdlBackend()) return window;
     return MakeTerminalBackend();
+#endif
 }
 
 }  // namespace platform

@@ -12,20 +12,9 @@
 
 #include "platform/backend.h"
 #include "platform/display.h"
+#include "platform/key_script.h"
 
 namespace platform {
-
-// One scripted key: a single code, or 0 and a scan code for an extended key.
-struct ScriptKey {
-    uint8_t code;
-    bool extended = false;  // code is then the scan code, after a 0
-    bool operator==(const ScriptKey&) const = default;
-};
-
-// Key script: UTF-8, every character one key (CP437), newlines ignored; {Enter} {Esc} {Backspace}
-// {Tab} {Space} {Up} {Down} {Left} {Right} {Home} {End} {PgUp} {PgDn} {Ins} {Del} {F1}..{F10};
-// {NNN} a raw code 0-255. Returns nullopt and sets `error` for a script it cannot read.
-std::optional<std::vector<ScriptKey>> ParseKeyScript(std::string_view script, std::string& error);
 
 // Which frame occasions become files. The occasions and their numbers are the same in every mode.
 enum class FrameFiles {

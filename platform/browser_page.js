@@ -1,0 +1,187 @@
+// The page's side of the browser backend (browser_backend.cpp): the canvas, the keys, WebAudio,
+// the deep link, and waits that hand the tab back to the browser. Loaded after zebdisk.js, whose
+// ZebDisk() starts the program; window.zeb is this page's state, for readers of the console and
+// for the browser test.
+'use strict';
+(function () {
+  const canvas = document.getElementById('screen');
+  const context = canvas.getContext('2d', { alpha: false });
+  const messageLine = document.getElementById('message');
+
+  // KeyboardEvent.code as a USB HID usage id, for the keys the window maps by position.
+  const usages = {
+    Enter: 0x28, Escape: 0x29, Backspace: 0x2a, Tab: 0x2b, Space: 0x2c, Insert: 0x49, Home: 0x4a,
+    PageUp: 0x4b, Delete: 0x4c, End: 0x4d, PageDown: 0x4e, ArrowRight: 0x4f, ArrowLeft: 0x50,
+    ArrowDown: 0x51, ArrowUp: 0x52, NumpadEnter: 0x58, Numpad0: 0x62, NumpadDecimal: 0x63,
+  };
+  for (let i = 1; i <= 12; ++i) usages['F' + i] = 0x39 + i;
+  for (let i = 1; i <= 9; ++i) usages['Numpad' + i] = 0x58 + i;
+  // Keys the browser keeps for itself as well: reload, full screen, its tools.
+  const browserKeys = new Set(['F5', 'F11', 'F12']);
+
+  const zeb = {
+    events: [],             // keys and clicks not yet taken by the program
+    wake: null,             // ends the wait in progress
+    waitedMs: 0,            // time the program spent handing the tab back
+    ranMs: 0,               // time the program ran between its waits, as it measures it
+    startedMs: 0,           // when the program started
+    firstPictureMs: null,   // when the welcome screen was first shown
+    pictures: 0,
+    presentMs: 0,           // how much of it went into rendering pictures and putting them up
+    link: null,             // the deep link's keys, until the program takes them
+    audio: null,            // { context, processor, analyser, blocks } while the music plays
+    audioOpenMs: 0,         // time spent opening the sound output
+    peaks: [],              // the loudest sample of each of the last 100 blocks played
+  };
+  window.zeb = zeb;
+
+  const hash = /^#keys=(.*)$/s.exec(location.hash);
+  if (hash) {
+    try {
+      zeb.link = decodeURIComponent(hash[1]);
+    } catch (e) {
+      zeb.link = '';
+      messageLine.textContent = 'The link\'s keys are not URL-encoded text; the edition starts from the beginning.';
+    }
+  }
+  // Another deep link in the same tab: start over with it.
+  window.addEventListener('hashchange', () => location.reload());
+
+  function push(event) {
+    zeb.events.push(event);
+    if (zeb.wake) zeb.wake();
+  }
+
+  window.addEventListener('keydown', (event) => {
+    if (event.isComposing || event.metaKey) return;
+    const text = [...event.key].length === 1 ? event.key : '';
+    const usage = usages[event.code] || 0;
+    if (!usage && !text) return;
+    let code = usage;
+    if (event.ctrlKey) code |= 1 << 16;
+    if (event.altKey) code |= 1 << 17;
+    if (event.getModifierState && event.getModifierState('NumLock')) code |= 1 << 18;
+    if (event.repeat) code |= 1 << 19;
+    const browserShortcut = (event.ctrlKey && !event.altKey) || browserKeys.has(event.code);
+    if (!browserShortcut) event.preventDefault();
+    // A key is the gesture that lets the music start (the answer to the sound question).
+    if (zeb.audio && zeb.audio.context.state === 'suspended') zeb.audio.context.resume();
+    push({ code, text });
+  });
+  canvas.addEventListener('click', () => {
+    if (zeb.audio && zeb.audio.context.state === 'suspended') zeb.audio.context.resume();
+    push({ code: 1 << 20, text: '' });
+  });
+
+  let image = null;
+  const page = {
+    show(rgba, width, height, first, last) {
+      if (canvas.width !== width || canvas.height !== height) {
+        canvas.width = width;
+        canvas.height = height;
+      }
+      if (!image || image.width !== width || image.height !== height) image = context.createImageData(width, height);
+      image.data.set(rgba.subarray(first * width * 4, last * width * 4), first * width * 4);
+      context.putImageData(image, 0, 0, 0, first, width, last - first);
+      ++zeb.pictures;
+      if (zeb.firstPictureMs === null) zeb.firstPictureMs = performance.now();
+    },
+    nextEvent() {
+      return zeb.events.shift() || null;
+    },
+    wait(ms, ranMs, presentMs) {
+      zeb.ranMs = ranMs;
+      zeb.presentMs = presentMs;
+      return new Promise((resolve) => {
+        const began = performance.now();
+        let timer = null;
+        const done = () => {
+          if (timer !== null) clearTimeout(timer);
+          zeb.wake = null;
+          zeb.waitedMs += performance.now() - began;
+          resolve();
+        };
+        if (zeb.events.length) return done();
+        zeb.wake = done;
+        if (ms === 0) {
+          // A turn of the event loop without a timer's minimum delay.
+          const channel = new MessageChannel();
+          channel.port1.onmessage = done;
+          channel.port2.postMessage(0);
+        } else if (ms > 0) {
+          timer = setTimeout(done, ms);
+        }
+      });
+    },
+    message(text) {
+      messageLine.textContent = text;
+    },
+    deepLink(take) {
+      const keys = zeb.link || '';
+      if (take) zeb.link = null;
+      return keys;
+    },
+    reload() {
+      history.replaceState(null, '', location.pathname + location.search);
+      location.reload();
+    },
+    toggleFullscreen() {
+      if (document.fullscreenElement) document.exitFullscreen();
+      else document.documentElement.requestFullscreen().catch(() => {});
+    },
+    audioAvailable() {
+      return typeof AudioContext === 'function';
+    },
+    audioStart(rate, mix) {
+      const began = performance.now();
+      try {
+        return page.openAudio(rate, mix);
+      } finally {
+        zeb.audioOpenMs += performance.now() - began;
+      }
+    },
+    openAudio(rate, mix) {
+      let audioContext;
+      try {
+        audioContext = new AudioContext({ sampleRate: rate });
+      } catch (e) {
+        return false;
+      }
+      // About 0.1 s a block at every rate the setup offers.
+      const size = rate <= 6000 ? 512 : rate <= 12000 ? 1024 : 2048;
+      const processor = audioContext.createScriptProcessor(size, 0, 2);
+      const analyser = audioContext.createAnalyser();
+      const audio = { context: audioContext, processor, analyser, blocks: 0 };
+      processor.onaudioprocess = (event) => {
+        const out = event.outputBuffer;
+        const samples = mix(out.length);
+        const left = out.getChannelData(0), right = out.getChannelData(1);
+        let peak = 0;
+        for (let i = 0; i < out.length; ++i) {
+          left[i] = samples[2 * i] / 32768;
+          right[i] = samples[2 * i + 1] / 32768;
+          peak = Math.max(peak, Math.abs(left[i]), Math.abs(right[i]));
+        }
+        zeb.peaks.push(peak);
+        if (zeb.peaks.length > 100) zeb.peaks.shift();
+        ++audio.blocks;
+      };
+      processor.connect(analyser);
+      analyser.connect(audioContext.destination);
+      zeb.audio = audio;
+      return true;
+    },
+    audioStop() {
+      if (!zeb.audio) return;
+      zeb.audio.processor.onaudioprocess = null;
+      zeb.audio.processor.disconnect();
+      zeb.audio.context.close();
+      zeb.audio = null;
+    },
+  };
+
+  zeb.startedMs = performance.now();
+  ZebDisk({ page, print: (text) => console.log(text), printErr: (text) => console.error(text) }).catch((error) => {
+    messageLine.textContent = 'The edition could not start: ' + error;
+  });
+})();

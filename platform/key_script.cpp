@@ -1,0 +1,82 @@
+#include "platform/key_script.h"
+
+#include <charconv>
+
+#include "platform/cp437.h"
+#include "platform/keyboard.h"
+
+namespace platform {
+
+namespace {
+
+struct NamedKey {
+    std::string_view name;
+    ScriptKey key;
+};
+
+// clang-format off
+constexpr NamedKey kNamedKeys[] = {
+    {"Enter", {kEnter}},        {"Esc", {kEscape}},           {"Backspace", {kBackspace}},
+    {"Tab", {kTab}},            {"Space", {' '}},             {"Up", {scan::kUp, true}},
+    {"Down", {scan::kDown, true}}, {"Left", {scan::kLeft, true}}, {"Right", {scan::kRight, true}},
+    {"Home", {scan::kHome, true}}, {"End", {scan::kEnd, true}}, {"PgUp", {scan::kPageUp, true}},
+    {"PgDn", {scan::kPageDown, true}}, {"Ins", {scan::kInsert, true}}, {"Del", {scan::kDelete, true}},
+    {"F1", {59, true}},         {"F2", {60, true}},           {"F3", {61, true}},
+    {"F4", {62, true}},         {"F5", {63, true}},           {"F6", {64, true}},
+    {"F7", {65, true}},         {"F8", {66, true}},           {"F9", {67, true}},
+    {"F10", {68, true}},
+};
+// clang-format on
+
+}  // namespace
+
+std::optional<std::vector<ScriptKey>> ParseKeyScript(std::string_view script, std::string& error) {
+    std::vector<ScriptKey> keys;
+    std::size_t at = 0;
+    while (at < script.size()) {
+        const char c = script[at];
+        if (c == '\n' || c == '\r') {
+            ++at;
+            continue;
+        }
+        if (c == '{') {
+            const std::size_t close = script.find('}', at);
+            if (close == std::string_view::npos) {
+                error = "unclosed { at byte " + std::to_string(at);
+                return std::nullopt;
+            }
+            const std::string_view name = script.substr(at + 1, close - at - 1);
+            std::optional<ScriptKey> key;
+            for (const NamedKey& named : kNamedKeys)
+                if (named.name == name) key = named.key;
+            unsigned raw = 0;
+            if (!key && !name.empty()) {
+                auto [end, ec] = std::from_chars(name.data(), name.data() + name.size(), raw);
+                if (ec == std::errc() && end == name.data() + name.size() && raw <= 255)
+                    key = ScriptKey{static_cast<uint8_t>(raw)};
+            }
+            if (!key) {
+                error = "unknown key {" + std::string(name) + "}";
+                return std::nullopt;
+            }
+            keys.push_back(*key);
+            at = close + 1;
+            continue;
+        }
+        const auto decoded = DecodeUtf8(script.substr(at));
+        if (!decoded || decoded->value == 0xFFFD) {
+            error = "broken UTF-8 at byte " + std::to_string(at);
+            return std::nullopt;
+        }
+        const auto code = UnicodeToCp437(decoded->value);
+        if (!code) {
+            error = "no CP437 key for the character at byte " + std::to_string(at);
+            return std::nullopt;
+        }
+        keys.push_back(ScriptKey{*code});
+        at += decoded->length;
+    }
+    return keys;
+}
+
+}  // namespace platform

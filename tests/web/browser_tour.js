@@ -1,0 +1,310 @@
+// The edition in Debian's Chromium (headless, driven through the DevTools protocol by
+// puppeteer-core): the page opened from disk walks the archive export's tour with real key
+// events, and at every key the canvas must hold exactly the export's picture of that screen.
+// Then the sound (non-silent while the music plays, silent after the fade), the restart after the
+// end, and the deep links, a good one and a bad one. Prints the figures it measured on the way.
+// Usage: node browser_tour.js SITE_DIR
+'use strict';
+const fs = require('fs');
+const path = require('path');
+const zlib = require('zlib');
+const puppeteer = require('puppeteer-core');
+
+const site = path.resolve(process.argv[2] || 'build-web/site');
+const indexUrl = 'file://' + path.join(site, 'index.html');
+const archive = path.join(site, 'archive');
+
+function fail(message) {
+  console.error('FAIL: ' + message);
+  process.exit(1);
+}
+
+// A PNG of the export (8-bit or less, indexed) as RGB bytes.
+function readPng(file) {
+  const data = fs.readFileSync(file);
+  let at = 8, width = 0, height = 0, depth = 0, palette = null;
+  const idat = [];
+  while (at < data.length) {
+    const length = data.readUInt32BE(at);
+    const type = data.toString('latin1', at + 4, at + 8);
+    const body = data.subarray(at + 8, at + 8 + length);
+    if (type === 'IHDR') {
+      width = body.readUInt32BE(0);
+      height = body.readUInt32BE(4);
+      depth = body[8];
+      if (body[9] !== 3) fail(file + ' is not an indexed PNG');
+    } else if (type === 'PLTE') palette = body;
+    else if (type === 'IDAT') idat.push(body);
+    at += 12 + length;
+  }
+  const raw = zlib.inflateSync(Buffer.concat(idat));
+  const stride = Math.ceil((width * depth) / 8);
+  const rows = Buffer.alloc(stride * height);
+  for (let y = 0; y < height; ++y) {
+    const filter = raw[y * (stride + 1)];
+    const line = raw.subarray(y * (stride + 1) + 1, (y + 1) * (stride + 1));
+    for (let x = 0; x < stride; ++x) {
+      const a = x > 0 ? rows[y * stride + x - 1] : 0;
+      const b = y > 0 ? rows[(y - 1) * stride + x] : 0;
+      const c = x > 0 && y > 0 ? rows[(y - 1) * stride + x - 1] : 0;
+      let value = line[x];
+      if (filter === 1) value += a;
+      else if (filter === 2) value += b;
+      else if (filter === 3) value += (a + b) >> 1;
+      else if (filter === 4) {
+        const p = a + b - c, pa = Math.abs(p - a), pb = Math.abs(p - b), pc = Math.abs(p - c);
+        value += pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
+      }
+      rows[y * stride + x] = value & 0xff;
+    }
+  }
+  const rgb = Buffer.alloc(width * height * 3);
+  const perByte = 8 / depth, mask = (1 << depth) - 1;
+  for (let y = 0; y < height; ++y)
+    for (let x = 0; x < width; ++x) {
+      const byte = rows[y * stride + Math.floor(x / perByte)];
+      const index = (byte >> (8 - depth * (1 + (x % perByte)))) & mask;
+      palette.copy(rgb, (y * width + x) * 3, index * 3, index * 3 + 3);
+    }
+  return { width, height, rgb: rgb.toString('base64') };
+}
+
+// In the page: how the canvas differs from the expected picture. Left out, as in the window's
+// tour: the cursor's two rows in one text cell, the twinkling bands, rows below `top`.
+function compareInPage() {
+  const want = window.__want;
+  const canvas = document.getElementById('screen');
+  if (canvas.width !== want.width || canvas.height !== want.height)
+    return `canvas ${canvas.width}x${canvas.height}, picture ${want.width}x${want.height}`;
+  const have = canvas.getContext('2d').getImageData(0, 0, want.width, want.height).data;
+  const text = want.height === 400;
+  const rows = want.top > 0 ? Math.min(want.top, want.height) : want.height;
+  let differing = 0, first = null, cursorCell = -1, cursorOnly = true;
+  for (let y = 0; y < rows; ++y) {
+    if (want.twinkles && ((y >= 1 && y <= 100) || (y >= 379 && y <= 478))) continue;
+    for (let x = 0; x < want.width; ++x) {
+      const i = y * want.width + x;
+      if (have[4 * i] === want.rgb[3 * i] && have[4 * i + 1] === want.rgb[3 * i + 1] &&
+          have[4 * i + 2] === want.rgb[3 * i + 2]) continue;
+      ++differing;
+      if (!first) first = `(${x},${y}) is ${have.slice(4 * i, 4 * i + 3).join(',')}, not ${want.rgb.slice(3 * i, 3 * i + 3).join(',')}`;
+      const cell = Math.floor(y / 16) * 80 + Math.floor(x / 8);
+      if (!(text && y % 16 >= 14 && (cursorCell < 0 || cursorCell === cell))) cursorOnly = false;
+      if (text && y % 16 >= 14 && cursorCell < 0) cursorCell = cell;
+    }
+  }
+  if (differing === 0 || (text && cursorOnly)) return '';
+  return `${differing} pixels differ, first ${first}`;
+}
+
+async function expectScreen(page, stem, options = {}, seconds = 30) {
+  const picture = readPng(path.join(archive, 'screens', stem + '.png'));
+  await page.evaluate((want) => {
+    want.rgb = Uint8Array.from(atob(want.rgb), (c) => c.charCodeAt(0));
+    window.__want = want;
+    window.__compare = new Function('return (' + want.compare + ')()');
+  }, { ...picture, ...options, compare: compareInPage.toString() });
+  const deadline = Date.now() + seconds * 1000;
+  let last = '';
+  while (Date.now() < deadline) {
+    last = await page.evaluate(() => window.__compare());
+    if (last === '') return;
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
+  fail(`the page does not show ${stem}: ${last}`);
+}
+
+// The tour's key notation as puppeteer's key names.
+function keyName(key) {
+  if (key === '{Space}') return 'Space';
+  if (key === '{Enter}') return 'Enter';
+  if (/^\d$/.test(key)) return 'Digit' + key;
+  if (key.length === 1) return key;
+  fail('the tour has a key this test cannot press: ' + key);
+}
+
+async function waitFor(page, predicate, what, seconds = 20, ...args) {
+  try {
+    await page.waitForFunction(predicate, { timeout: seconds * 1000, polling: 50 }, ...args);
+  } catch (e) {
+    fail(what);
+  }
+}
+
+// Largest absolute sample in the analyser's window, within 3 s.
+async function loudness(page) {
+  return page.evaluate(async () => {
+    let peak = 0;
+    for (let round = 0; round < 30 && peak === 0; ++round) {
+      if (!zeb.audio) return -1;
+      const samples = new Float32Array(zeb.audio.analyser.fftSize);
+      zeb.audio.analyser.getFloatTimeDomainData(samples);
+      for (const s of samples) peak = Math.max(peak, Math.abs(s));
+      if (peak === 0) await new Promise((resolve) => setTimeout(resolve, 100));
+    }
+    return peak;
+  });
+}
+
+// CPU while the page waits, over `seconds`, in % of one core: of the browser's renderer
+// processes together (all their threads; the other tabs are blank) and of the page's main
+// thread alone (DevTools' TaskDuration).
+async function idleCpu(browser, page, seconds) {
+  await new Promise((resolve) => setTimeout(resolve, 2000));  // the page settles first
+  const system = await browser.target().createCDPSession();
+  const rendererSeconds = async () => (await system.send('SystemInfo.getProcessInfo')).processInfo
+    .filter((p) => p.type === 'renderer').reduce((sum, p) => sum + p.cpuTime, 0);
+  const session = await page.createCDPSession();
+  await session.send('Performance.enable');
+  const taskSeconds = async () =>
+    (await session.send('Performance.getMetrics')).metrics.find((m) => m.name === 'TaskDuration').value;
+  const r0 = await rendererSeconds(), t0 = await taskSeconds(), w0 = Date.now();
+  await new Promise((resolve) => setTimeout(resolve, seconds * 1000));
+  const r1 = await rendererSeconds(), t1 = await taskSeconds(), wall = (Date.now() - w0) / 1000;
+  await session.detach();
+  await system.detach();
+  const percent = (x) => Math.round((x / wall) * 1000) / 10;
+  return { renderers: percent(r1 - r0), mainThread: percent(t1 - t0) };
+}
+
+(async () => {
+  if (!fs.existsSync(path.join(archive, 'tour.txt'))) fail('no ' + archive + '/tour.txt (make web)');
+  const tour = fs.readFileSync(path.join(archive, 'tour.txt'), 'utf8').split('\n')
+    .filter((line) => line && !line.startsWith('#')).map((line) => line.split('\t'));
+
+  const args = ['--mute-audio'];
+  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');  // Chromium refuses root otherwise
+  const browser = await puppeteer.launch({ executablePath: '/usr/bin/chromium', headless: true, args });
+  const figures = {};
+  try {
+    let page = await browser.newPage();
+    const errors = [];
+    page.on('pageerror', (error) => errors.push(error.message));
+    await page.setViewport({ width: 640, height: 480 });
+
+    // The picture fills a 640x480 viewport 1:1.
+    await page.goto(indexUrl);
+    await waitFor(page, () => window.zeb && zeb.firstPictureMs !== null, 'no picture 10 s after loading', 10);
+    figures.welcomeMs = await page.evaluate(() => zeb.firstPictureMs);
+    const box = await page.evaluate(() => {
+      const r = document.getElementById('screen').getBoundingClientRect();
+      return [r.left, r.top, r.width, r.height].join(',');
+    });
+    if (box !== '0,0,640,480') fail('in a 640x480 viewport the canvas covers ' + box);
+
+    // The whole tour; after the sound setup's rate, the music must be audible.
+    let pressed = 0, heard = false;
+    const started = Date.now();
+    for (const [key, stem, flags] of tour) {
+      const options = { twinkles: flags === 'twinkles' };
+      // The replay lists its own two devices, the page the browser's: only the header (12 rows) is alike.
+      if (stem.endsWith('-device-dialog')) options.top = 192;
+      await expectScreen(page, stem, options);
+      if (stem.endsWith('-main-menu') && !heard) {
+        const peak = await loudness(page);
+        if (!(peak > 0.01)) fail(`the music is silent after the sound setup (peak ${peak})`);
+        figures.musicPeak = peak;
+        heard = true;
+      }
+      await page.keyboard.press(keyName(key));
+      ++pressed;
+    }
+    await waitFor(page, () => /has ended/.test(document.getElementById('message').textContent),
+                  'no word of how to start again after the farewell');
+    figures.tourSeconds = (Date.now() - started) / 1000;
+    // The fade: the last block played is a small part of the loudest of the blocks before it
+    // (about 1.3 s of music at 8000 Hz); then the sound stops altogether.
+    const after = await page.evaluate(() => ({ audio: zeb.audio, peaks: zeb.peaks }));
+    if (after.audio !== null) fail('the music still plays after the end');
+    const loudest = Math.max(...after.peaks), lastPeak = after.peaks[after.peaks.length - 1];
+    if (!(loudest > 0.01 && lastPeak < loudest / 8))
+      fail(`no fade at the end: last block ${lastPeak}, the loudest before it ${loudest}`);
+    figures.fade = { loudest, last: lastPeak };
+    const farewell = tour[tour.length - 1][1];
+    await expectScreen(page, farewell, {}, 5);  // the last screen stays
+    // (typed text aside: the farewell's picture is compared before the typing)
+
+    // A key starts the edition again.
+    await page.keyboard.press('x');
+    await expectScreen(page, tour[0][1], {}, 10);
+    await waitFor(page, () => document.getElementById('message').textContent === '', 'the end message stays');
+    console.log(`PASS: tour of ${pressed} keys, every screen as exported; music on and silent after the fade; restart`);
+
+    // A tab of its own from here on, so that the tour's work does not count in the figures;
+    // a new document each time, since a changed #keys in the same one reloads the page.
+    await page.close();
+    page = await browser.newPage();
+    page.on('pageerror', (error) => errors.push(error.message));
+    await page.setViewport({ width: 640, height: 480 });
+    const open = async (hash) => {
+      await page.goto('about:blank');
+      await page.goto(indexUrl + hash);
+    };
+
+    // Idle CPU at the welcome screen (text mode: the blink), at the main menu without music,
+    // and at the main menu with music (a click is the gesture that lets it play).
+    const mainMenu = tour.find(([, stem]) => stem.endsWith('-main-menu'))[1];
+    await open('');
+    await expectScreen(page, tour[0][1]);
+    figures.idleWelcome = await idleCpu(browser, page, 5);
+    await open('#keys=n');
+    await expectScreen(page, mainMenu);
+    figures.idleMenu = await idleCpu(browser, page, 5);
+    await open('#keys=ja3');
+    await expectScreen(page, mainMenu);
+    await page.click('#screen');
+    await waitFor(page, () => zeb.audio && zeb.audio.context.state === 'running', 'a click does not start the music', 5);
+    figures.idleMenuWithMusic = await idleCpu(browser, page, 5);
+
+    // Deep links: "nP" opens the PD tip; a bad script says so and the edition starts as usual.
+    await open('#keys=nP');
+    await expectScreen(page, fs.readdirSync(path.join(archive, 'screens')).find((f) => /-pd-tip-01-.*[^x]\.png$/.test(f)).replace('.png', ''));
+    await open('#keys=' + encodeURIComponent('n{Foo}'));
+    await expectScreen(page, tour[0][1]);
+    const message = await page.evaluate(() => document.getElementById('message').textContent);
+    if (!/unknown key \{Foo\}/.test(message)) fail('a bad deep link shows no message, but: ' + JSON.stringify(message));
+    // From the contact sheet: a twinkling page's "live" link, clicked, opens it with its stars.
+    const [, twinkling] = tour.find(([, , flags]) => flags === 'twinkles');
+    await page.goto('about:blank');
+    await page.goto('file://' + path.join(archive, 'index.html'));
+    await Promise.all([
+      page.waitForNavigation(),
+      page.evaluate((stem) => {
+        const figure = [...document.querySelectorAll('figure')].find((f) => f.querySelector(`img[src="screens/${stem}.png"]`));
+        [...figure.querySelectorAll('a')].find((a) => a.textContent === 'live').click();
+      }, twinkling),
+    ]);
+    await expectScreen(page, twinkling, { twinkles: true });
+    console.log('PASS: deep links (#keys=nP opens the PD tip; the contact sheet\'s link opens ' + twinkling +
+                '; a bad one is named on the page)');
+
+    // The whole tour as one deep link: keys as fast as the program asks for them (the stars
+    // get theirs after 1000 polls, as in the replay), for the drawing time.
+    await open('#keys=' + encodeURIComponent(tour.map(([key]) => key).join('')));
+    await waitFor(page, () => /has ended/.test(document.getElementById('message').textContent),
+                  'the tour as a deep link does not reach the end', 60);
+    Object.assign(figures, await page.evaluate(() => ({
+      linkTourMs: performance.now() - zeb.startedMs,
+      linkBusyMs: performance.now() - zeb.startedMs - zeb.waitedMs,
+      linkPresentMs: zeb.presentMs,
+      linkRanMs: zeb.ranMs,
+      linkAudioOpenMs: zeb.audioOpenMs,
+      linkPictures: zeb.pictures,
+    })));
+    // The program's drawing: its own run time (as it measures it between its waits) but for
+    // putting up pictures and opening the sound output; what the waits themselves cost
+    // (Asyncify's unwinding and rewinding, the page's timers) is busy time beyond that.
+    figures.linkDrawingMs = figures.linkRanMs - figures.linkPresentMs - figures.linkAudioOpenMs;
+    figures.linkWaitOverheadMs = figures.linkBusyMs - figures.linkRanMs;
+    if (errors.length) fail('errors on the page: ' + errors.join('; '));
+  } finally {
+    await browser.close();
+  }
+  const sizes = {};
+  for (const file of ['index.html', 'zebdisk.js', 'zebdisk-page.js', 'zeb1.mod']) {
+    const data = fs.readFileSync(path.join(site, file));
+    sizes[file] = { bytes: data.length, gzip: zlib.gzipSync(data, { level: 9 }).length };
+  }
+  const total = Object.values(sizes).reduce((sum, s) => ({ bytes: sum.bytes + s.bytes, gzip: sum.gzip + s.gzip }), { bytes: 0, gzip: 0 });
+  console.log('FIGURES ' + JSON.stringify({ ...figures, sizes, total }));
+})().catch((error) => fail(error.stack || String(error)));
