@@ -69,9 +69,10 @@ set_target_properties(zebdisk PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${ZEB_SITE_DIR
 set_property(TARGET zebdisk PROPERTY LINK_DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/never_waiting.txt)
 set_property(TARGET zebdisk PROPERTY RULE_LAUNCH_LINK "${CMAKE_COMMAND} -E env NODE_PATH=${ZEB_NODE_PATH}")
 target_link_options(zebdisk PRIVATE
-  -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sASYNCIFY_REMOVE=@${CMAKE_CURRENT_BINARY_DIR}/never_waiting.txt -sSINGLE_FILE -sMODULARIZE -sEXPORT_NAME=ZebDisk
-  -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH -sINITIAL_MEMORY=33554432 -sTOTAL_STACK=1048576
-  --profiling-funcs --embed-file ${zeb_mod}@/zeb1.mod)
+  -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sASYNCIFY_REMOVE=@${CMAKE_CURRENT_BINARY_DIR}/never_waiting.txt
+  -sSINGLE_FILE -sMODULARIZE -sEXPORT_NAME=ZebDisk -sENVIRONMENT=web
+  -sALLOW_MEMORY_GROWTH -sINITIAL_MEMORY=33554432 -sTOTAL_STACK=1048576
+  --embed-file ${zeb_mod}@/zeb1.mod)
 
 # The site: the page, its script, and the module again for readers who want it on its own.
 foreach(file browser_index.html:index.html browser_page.js:zebdisk-page.js)
