@@ -142,7 +142,11 @@ WEB_APT      := -o Dir::Etc::SourceList=$(CURDIR)/$(WEB_DIR)/apt/sources.list -o
 # emcc's JavaScript tools need Debian's node modules, which a node of another build does not look in.
 WEB_NODE_PATH = $(shell dirname "$$(dirname "$$(dpkg -L node-acorn 2>/dev/null | grep '/acorn/package.json$$' | head -1)")")
 
-.PHONY: web test-web web-deps
+.PHONY: web test-web web-deps deps-npm
+
+# npm, where the machine's Node.js came without it.
+deps-npm:
+	$(call install_missing,npm)
 
 web-deps: deps
 	$(call install_missing,$(WEB_PACKAGES))
@@ -168,8 +172,7 @@ web: web-deps build $(WEB_DIR)/libxmp/source/Makefile.vc
 	$(BUILD_DIR)/edition/zebdisk-replay --export $(WEB_DIR)/site/archive --live-page ../index.html
 
 # The browser test: Debian's Chromium driven by puppeteer-core (tests/web/node_modules).
-test-web: web
-	@command -v npm >/dev/null || { $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get update -qq && \
-	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq npm </dev/null; }
+test-web: deps-test web
+	@command -v npm >/dev/null || $(MAKE) --no-print-directory deps-npm
 	cd tests/web && npm ci --no-audit --no-fund --loglevel=error
 	node tests/web/browser_tour.js $(WEB_DIR)/site
