@@ -19,7 +19,7 @@
 #include "platform/poll_pacer.h"
 #include "platform/program_end.h"
 #include "platform/sdl_keys.h"
-#include "platform/xmp_module.h"
+#include "platform/xmp_player.h"
 
 // clang-format off
 // A picture for the canvas, of which rows first to last - 1 are new.
@@ -85,7 +85,7 @@ constexpr int kPollsPerScriptKey = 1000;
 XmpModule* mixing = nullptr;  // the module zeb_mix plays; set while the music runs
 std::vector<int16_t> mixed;
 
-class BrowserPlayer : public MusicPlayer {
+class BrowserPlayer : public XmpPlayer {
 public:
     ~BrowserPlayer() override { StopModule(); }
 
@@ -93,23 +93,6 @@ public:
         devices_.clear();
         if (zeb_page_audio_available()) devices_.push_back({0, "Browser audio output"});
         devices_.push_back({static_cast<uint8_t>(devices_.size()), "No sound", true});
-    }
-
-    void ChooseOutputDevice(uint16_t& device) override {
-        if (devices_.empty()) InitPlayer();
-        device = RunDeviceDialog(devices_);
-    }
-
-    void SetChannelVolumes(uint16_t c1, uint16_t c2, uint16_t c3, uint16_t c4) override {
-        volumes_ = {static_cast<uint8_t>(c1), static_cast<uint8_t>(c2), static_cast<uint8_t>(c3),
-                    static_cast<uint8_t>(c4)};
-        if (module_) module_->SetChannelVolumes(volumes_);
-    }
-
-    // The same statuses as the window's player.
-    void StartModule(uint16_t& status, uint16_t device, uint16_t mixRate, uint16_t skipVolumeSlide,
-                     uint16_t songEndMode, std::string_view fileName) override {
-        status = Start(device & 0xFF, mixRate, skipVolumeSlide != 0, songEndMode == 4, std::string(fileName));
     }
 
     void StopModule() override {
@@ -120,15 +103,16 @@ public:
     }
 
 private:
-    uint16_t Start(unsigned device, int rate, bool skipVolumeSlide, bool repeat, const std::string& path) {
+    // The same statuses as the window's player.
+    uint16_t Start(unsigned device, int rate, bool skipVolumeSlide, bool repeat,
+                   const std::string& path) override {
         if (module_) return XmpModule::kAlreadyPlaying;
         if (devices_.empty()) InitPlayer();
         if (device == kNoSoundDevice || devices_[std::min<std::size_t>(device, devices_.size() - 1)].noOutput)
             return XmpModule::kNoOutput;
-        auto module = std::make_unique<XmpModule>();
-        if (const auto status = module->Open(path, rate, repeat, skipVolumeSlide); status != XmpModule::kPlaying)
-            return status;
-        module->SetChannelVolumes(volumes_);
+        uint16_t status;
+        auto module = OpenModule(path, rate, repeat, skipVolumeSlide, status);
+        if (!module) return status;
         mixing = module.get();
         if (!zeb_page_audio_start(rate)) {
             mixing = nullptr;
@@ -137,10 +121,6 @@ private:
         module_ = std::move(module);
         return XmpModule::kPlaying;
     }
-
-    std::vector<OutputDevice> devices_;
-    std::array<uint8_t, 4> volumes_ = {255, 255, 255, 255};
-    std::unique_ptr<XmpModule> module_;
 };
 
 class BrowserBackend final : public Backend {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/cp437.h"
-#include "platform/xmp_module.h"
+#include "platform/xmp_player.h"
 
 namespace platform {
 namespace {
@@ -44,7 +44,7 @@ std::string ShortName(const char* name) {
     return Cp437ToUtf8(cp437);
 }
 
-class SystemPlayer : public MusicPlayer {
+class SystemPlayer : public XmpPlayer {
 public:
     ~SystemPlayer() override {
         StopModule();
@@ -68,22 +68,6 @@ public:
         devices_.push_back({static_cast<uint8_t>(devices_.size()), "No sound", true});
     }
 
-    void ChooseOutputDevice(uint16_t& device) override {
-        if (devices_.empty()) InitPlayer();
-        device = RunDeviceDialog(devices_);
-    }
-
-    void SetChannelVolumes(uint16_t c1, uint16_t c2, uint16_t c3, uint16_t c4) override {
-        volumes_ = {static_cast<uint8_t>(c1), static_cast<uint8_t>(c2), static_cast<uint8_t>(c3),
-                    static_cast<uint8_t>(c4)};
-        if (module_) module_->SetChannelVolumes(volumes_);
-    }
-
-    void StartModule(uint16_t& status, uint16_t device, uint16_t mixRate, uint16_t skipVolumeSlide,
-                     uint16_t songEndMode, std::string_view fileName) override {
-        status = Start(device & 0xFF, mixRate, skipVolumeSlide != 0, songEndMode == 4, std::string(fileName));
-    }
-
     void StopModule() override {
         if (output_ != 0) {
             SDL_CloseAudioDevice(output_);  // returns once the audio thread has left the mixer
@@ -93,17 +77,16 @@ public:
     }
 
 private:
-    uint16_t Start(unsigned device, int rate, bool skipVolumeSlide, bool repeat, const std::string& path) {
+    uint16_t Start(unsigned device, int rate, bool skipVolumeSlide, bool repeat,
+                   const std::string& path) override {
         if (output_ != 0) return XmpModule::kAlreadyPlaying;
         if (devices_.empty()) InitPlayer();
         if (device == kNoSoundDevice || device > systemNames_.size()) return XmpModule::kNoOutput;
         if (!audioUp_) return XmpModule::kOutputFailed;
 
-        auto module = std::make_unique<XmpModule>();
-        if (const auto status = module->Open(path, rate, repeat, skipVolumeSlide);
-            status != XmpModule::kPlaying)
-            return status;
-        module->SetChannelVolumes(volumes_);
+        uint16_t status;
+        auto module = OpenModule(path, rate, repeat, skipVolumeSlide, status);
+        if (!module) return status;
 
         SDL_AudioSpec wanted{};
         wanted.freq = rate;
@@ -133,10 +116,7 @@ private:
     }
 
     bool audioUp_ = false;
-    std::vector<OutputDevice> devices_;
     std::vector<std::string> systemNames_;  // SDL's names of entries 1..n
-    std::array<uint8_t, 4> volumes_ = {255, 255, 255, 255};
-    std::unique_ptr<XmpModule> module_;
     SDL_AudioDeviceID output_ = 0;
 };
 
