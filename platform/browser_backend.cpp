@@ -143,11 +143,13 @@ public:
     }
 
     void PollInput(KeyQueue& keys) override {
+        keys_ = &keys;
         if (pacer_.Poll()) PausePolling(keys);
         if (++polls_ >= kPollsPerScriptKey && keys.Empty()) TypeScriptKey(keys);
     }
 
     void WaitInput(KeyQueue& keys) override {
+        keys_ = &keys;
         pacer_.Paused();
         TypeScriptKey(keys);
         while (keys.Empty()) {
@@ -158,6 +160,7 @@ public:
     }
 
     void Sleep(uint16_t ms, KeyQueue& keys) override {
+        keys_ = &keys;
         pacer_.Paused();
         const double deadline = Now() + ms;
         for (;;) {
@@ -188,7 +191,7 @@ public:
         textClock_ = std::max(textClock_, now) + kTextPaceMs;
         if (textClock_ - now < kFrameMs) return;
         if (dirty_) Present();
-        while (Now() < textClock_) Wait(textClock_ - Now(), Keys());
+        while (keys_ && Now() < textClock_) Wait(textClock_ - Now(), *keys_);
     }
 
     void CloseGraphics() override {
@@ -359,6 +362,7 @@ private:
     double ranMs_ = 0;
     double presentMs_ = 0;
     int polls_ = 0;
+    KeyQueue* keys_ = nullptr;  // the queue last handed over; keys that come while text is held go there
     PollPacer pacer_;
     std::vector<ScriptKey> script_;
     std::size_t typed_ = 0;
