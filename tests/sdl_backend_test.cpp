@@ -1,6 +1,7 @@
 // The window's key tables, picture placement and text cursor, without a window.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -175,6 +176,52 @@ TEST(WindowPicture, TheTextCursorIsTheBottomTwoPixelRowsOfItsCellInItsForeground
                 expected[(c.row * 16 + y) * platform::kTextPixelWidth + c.column * 8 + x] = cursor;
         EXPECT_EQ(drawn, expected);
     }
+}
+
+// A display renders again only what looks different since its last picture: the cursor's cell
+// when it blinks, not the screen. Whatever it leaves out must still be right in the picture.
+TEST(WindowPicture, TextIsRenderedAgainOnlyWhereItLooksDifferent) {
+    using platform::FrameArea;
+    struct Step {
+        const char* what;
+        std::function<void(platform::TextScreen&)> change;
+        bool blinkVisible;
+        std::vector<FrameArea> areas;
+    };
+    const Step steps[] = {
+        {"the first picture", [](platform::TextScreen&) {}, true, {{0, 0, 640, 400}}},
+        {"nothing changed", [](platform::TextScreen&) {}, true, {}},
+        {"the cursor blinks off", [](platform::TextScreen&) {}, false, {{16, 48, 8, 16}}},
+        {"and on again", [](platform::TextScreen&) {}, true, {{16, 48, 8, 16}}},
+        {"a letter written far from the cursor",
+         [](platform::TextScreen& s) { s.at(70, 20) = {'A', 0x0E}; }, true, {{560, 320, 8, 16}}},
+        {"the cursor moves on the same row",
+         [](platform::TextScreen& s) { s.cursorColumn = 9; }, true, {{16, 48, 64, 16}}},
+        {"a blinking cell, then the blink turns",
+         [](platform::TextScreen& s) { s.at(40, 10) = {'*', 0x8C}; }, true, {{320, 160, 8, 16}}},
+        {"both blink", [](platform::TextScreen&) {}, false, {{72, 48, 8, 16}, {320, 160, 8, 16}}},
+        {"a whole row changes colour",
+         [](platform::TextScreen& s) {
+             for (int column = 0; column < 80; ++column) s.at(column, 24).attribute = 0x1F;
+         },
+         false, {{0, 384, 640, 16}}},
+    };
+    platform::TextScreen screen;
+    screen.cursorColumn = 2;
+    screen.cursorRow = 3;
+    platform::ShownText shown;
+    std::vector<uint32_t> picture(platform::kTextPixelWidth * platform::kTextPixelHeight);
+    std::vector<uint32_t> whole(picture.size());
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change(screen);
+        EXPECT_EQ(shown.Render(screen, step.blinkVisible, picture), step.areas);
+        platform::RenderText(screen, step.blinkVisible, whole);
+        if (step.blinkVisible) platform::DrawTextCursor(screen, whole);
+        EXPECT_TRUE(picture == whole) << "the picture differs from the screen rendered whole";
+    }
+    shown.Forget();
+    EXPECT_EQ(shown.Render(screen, false, picture), (std::vector<FrameArea>{{0, 0, 640, 400}}));
 }
 
 }  // namespace
