@@ -75,14 +75,18 @@
 
   let image = null;
   const page = {
-    show(rgba, width, height, first, last) {
+    // Only the areas (x, y, w, h each) are new; the rest of the canvas stays as it is.
+    show(rgba, width, height, areas) {
       if (canvas.width !== width || canvas.height !== height) {
         canvas.width = width;
         canvas.height = height;
       }
       if (!image || image.width !== width || image.height !== height) image = context.createImageData(width, height);
-      image.data.set(rgba.subarray(first * width * 4, last * width * 4), first * width * 4);
-      context.putImageData(image, 0, 0, 0, first, width, last - first);
+      for (let i = 0; i + 3 < areas.length; i += 4) {
+        const [x, y, w, h] = areas.subarray(i, i + 4);
+        image.data.set(rgba.subarray(y * width * 4, (y + h) * width * 4), y * width * 4);
+        context.putImageData(image, 0, 0, x, y, w, h);
+      }
       ++zeb.pictures;
       if (zeb.firstPictureMs === null) zeb.firstPictureMs = performance.now();
     },

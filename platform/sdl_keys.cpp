@@ -1,5 +1,8 @@
 #include "platform/sdl_keys.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/cp437.h"
 #include "platform/display.h"
 
@@ -90,6 +93,36 @@ PictureRect FitPicture(int outputWidth, int outputHeight) {
         w = outputHeight * 4 / 3;
     }
     return {(outputWidth - w) / 2, (outputHeight - h) / 2, w, h};
+}
+
+namespace {
+// The first window pixel, of `size` across the fit, that shows picture pixel `at` or one after it.
+int FirstShowing(int at, int pictureSize, int size) {
+    return static_cast<int>((static_cast<long long>(at) * size + pictureSize - 1) / pictureSize);
+}
+}  // namespace
+
+PictureRect ScaleArea(std::span<const uint32_t> picture, int width, int height, const FrameArea& area,
+                      const PictureRect& fit, uint32_t* window, int pitch) {
+    if (fit.w <= 0 || fit.h <= 0 || picture.size() < static_cast<std::size_t>(width) * height) return {};
+    const int left = FirstShowing(area.x, width, fit.w), right = FirstShowing(area.x + area.w, width, fit.w);
+    const int top = FirstShowing(area.y, height, fit.h), bottom = FirstShowing(area.y + area.h, height, fit.h);
+    std::vector<int> columns(static_cast<std::size_t>(right - left));
+    for (int x = left; x < right; ++x)
+        columns[static_cast<std::size_t>(x - left)] = static_cast<int>(static_cast<long long>(x) * width / fit.w);
+    int lastSource = -1;
+    for (int y = top; y < bottom; ++y) {
+        const int source = static_cast<int>(static_cast<long long>(y) * height / fit.h);
+        uint32_t* out = window + static_cast<std::ptrdiff_t>(fit.y + y) * pitch + fit.x + left;
+        if (source == lastSource) {
+            std::copy(out - pitch, out - pitch + (right - left), out);
+            continue;
+        }
+        const uint32_t* in = &picture[static_cast<std::size_t>(source) * width];
+        for (std::size_t i = 0; i < columns.size(); ++i) out[i] = in[columns[i]];
+        lastSource = source;
+    }
+    return {fit.x + left, fit.y + top, right - left, bottom - top};
 }
 
 int InitialWindowScale(int usableWidth, int usableHeight) {

@@ -224,4 +224,41 @@ TEST(WindowPicture, TextIsRenderedAgainOnlyWhereItLooksDifferent) {
     EXPECT_EQ(shown.Render(screen, false, picture), (std::vector<FrameArea>{{0, 0, 640, 400}}));
 }
 
+// The window puts up only the areas that changed, each enlarged on its own: together they must
+// give exactly the picture enlarged whole, at any window size, with no seam between them.
+TEST(WindowPicture, AreasEnlargedOneByOneMatchThePictureEnlargedWhole) {
+    using platform::FrameArea;
+    struct Case {
+        int windowW, windowH, pictureH;
+    };
+    const Case cases[] = {{1280, 960, 480}, {640, 480, 480}, {1001, 700, 480}, {1280, 960, 400}, {1920, 1080, 400},
+                          {200, 150, 480}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.windowW << "x" << c.windowH << ", picture height " << c.pictureH);
+        std::vector<uint32_t> picture(static_cast<std::size_t>(640) * c.pictureH);
+        for (std::size_t i = 0; i < picture.size(); ++i) picture[i] = static_cast<uint32_t>(i * 2654435761u);
+        const platform::PictureRect fit = platform::FitPicture(c.windowW, c.windowH);
+        std::vector<uint32_t> whole(static_cast<std::size_t>(c.windowW) * c.windowH, 0);
+        EXPECT_EQ(platform::ScaleArea(picture, 640, c.pictureH, {0, 0, 640, c.pictureH}, fit, whole.data(), c.windowW),
+                  fit);
+        for (int y = 0; y < fit.h; y += 7)
+            for (int x = 0; x < fit.w; x += 5)
+                ASSERT_EQ(whole[static_cast<std::size_t>(fit.y + y) * c.windowW + fit.x + x],
+                          picture[static_cast<std::size_t>(y * c.pictureH / fit.h) * 640 + x * 640 / fit.w])
+                    << "window pixel " << x << "," << y;
+        // The picture in pieces, each drawn over a window that is still blank there.
+        std::vector<uint32_t> pieces(whole.size(), 0);
+        const std::vector<FrameArea> areas = {{0, 0, 640, 1},    {0, 1, 3, 99},     {3, 1, 637, 99},
+                                              {0, 100, 333, 7},  {333, 100, 307, 7}, {0, 107, 640, c.pictureH - 108},
+                                              {0, c.pictureH - 1, 640, 1}};
+        for (const FrameArea& area : areas) {
+            const platform::PictureRect wrote =
+                platform::ScaleArea(picture, 640, c.pictureH, area, fit, pieces.data(), c.windowW);
+            EXPECT_GE(wrote.x, fit.x);
+            EXPECT_LE(wrote.x + wrote.w, fit.x + fit.w);
+        }
+        EXPECT_TRUE(pieces == whole) << "the pieces differ from the picture enlarged whole";
+    }
+}
+
 }  // namespace
