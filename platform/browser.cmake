@@ -35,18 +35,20 @@ add_custom_command(
   DEPENDS ${ZEB_HOST_TOOLS}/compose_mod
   COMMENT "Composing zeb1.mod")
 
-# libxmp as its own build has it, all loaders and depackers: the objects its makefile lists.
+# libxmp as its own build has it (the objects its makefile lists), but with a table of loaders of
+# our own that names only the MOD family's: the linker leaves the other loaders out, and
+# libxmp's switches leave out ProWizard and the depackers.
 file(READ ${ZEB_XMP_SOURCE}/Makefile.vc xmp_makefile)
 string(REPLACE "\\" "/" xmp_makefile "${xmp_makefile}")
 string(REGEX MATCHALL "src/[a-z0-9_/-]+\\.obj" xmp_objects "${xmp_makefile}")
 list(REMOVE_DUPLICATES xmp_objects)
-list(FILTER xmp_objects EXCLUDE REGEX "win32")
+list(FILTER xmp_objects EXCLUDE REGEX "win32|src/format\\.obj")
 list(TRANSFORM xmp_objects REPLACE "\\.obj$" ".c")
 list(TRANSFORM xmp_objects PREPEND ${ZEB_XMP_SOURCE}/ OUTPUT_VARIABLE xmp_sources)
-add_library(zeb_xmp STATIC ${xmp_sources})
+add_library(zeb_xmp STATIC ${xmp_sources} ${PROJECT_SOURCE_DIR}/platform/browser_xmp_formats.c)
 target_include_directories(zeb_xmp PUBLIC ${ZEB_XMP_SOURCE}/include PRIVATE ${ZEB_XMP_SOURCE}/src)
 target_compile_definitions(zeb_xmp PUBLIC LIBXMP_STATIC PRIVATE HAVE_POWF HAVE_ROUND HAVE_MKSTEMP HAVE_UMASK
-                           HAVE_FNMATCH)
+                           HAVE_FNMATCH LIBXMP_NO_PROWIZARD LIBXMP_NO_DEPACKERS)
 target_compile_options(zeb_xmp PRIVATE -Oz -w)
 
 add_subdirectory(platform)
@@ -74,8 +76,8 @@ target_link_options(zebdisk PRIVATE
   -sALLOW_MEMORY_GROWTH -sINITIAL_MEMORY=33554432 -sTOTAL_STACK=1048576
   --embed-file ${zeb_mod}@/zeb1.mod)
 
-# The site: the page, its script, and the module again for readers who want it on its own.
-foreach(file browser_index.html:index.html browser_page.js:zebdisk-page.js)
+# The site: the page, its scripts, and the module again for readers who want it on its own.
+foreach(file browser_index.html:index.html browser_page.js:zebdisk-page.js browser_audio.js:zebdisk-audio.js)
   string(REPLACE ":" ";" pair ${file})
   list(GET pair 0 from)
   list(GET pair 1 to)

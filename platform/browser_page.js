@@ -1,6 +1,6 @@
 // The page's side of the browser backend (browser_backend.cpp): the canvas, the keys, WebAudio,
 // the deep link, and waits that hand the tab back to the browser. Loaded after zebdisk.js, whose
-// ZebDisk() starts the program; window.zeb is this page's state, for readers of the console and
+// ZebDisk() starts the program, and zebdisk-audio.js, the music's AudioWorklet; window.zeb is this page's state, for readers of the console and
 // for the browser test.
 'use strict';
 (function () {
@@ -29,9 +29,10 @@
     pictures: 0,
     presentMs: 0,           // how much of it went into rendering pictures and putting them up
     link: null,             // the deep link's keys, until the program takes them
-    audio: null,            // { context, processor, analyser, blocks } while the music plays
+    audio: null,            // { context, node, analyser, blocks, played, underruns } while the music plays
     audioOpenMs: 0,         // time spent opening the sound output
     peaks: [],              // the loudest sample of each of the last 100 blocks played
+    musicPlayed: [],        // { seconds, underruns } of each time the music played, once it stopped
   };
   window.zeb = zeb;
 
@@ -134,7 +135,9 @@
       else document.documentElement.requestFullscreen().catch(() => {});
     },
     audioAvailable() {
-      return typeof AudioContext === 'function';
+      // AudioWorklet needs a secure context: a page from disk or localhost, or one over https.
+      return typeof AudioContext === 'function' && typeof AudioWorkletNode === 'function' &&
+        typeof zebAudioWorklet === 'function';
     },
     audioStart(rate, mix) {
       const began = performance.now();
@@ -147,42 +150,63 @@
     openAudio(rate, mix) {
       let audioContext;
       try {
-        audioContext = new AudioContext({ sampleRate: rate });
+        // The ring holds 0.2 s and more: the output may ask for large pieces, seldom.
+        audioContext = new AudioContext({ sampleRate: rate, latencyHint: 'playback' });
       } catch (e) {
         return false;
       }
-      // About 0.1 s a block at every rate the setup offers.
-      const size = rate <= 6000 ? 512 : rate <= 12000 ? 1024 : 2048;
-      const processor = audioContext.createScriptProcessor(size, 0, 2);
       const analyser = audioContext.createAnalyser();
-      const audio = { context: audioContext, processor, analyser, blocks: 0 };
-      processor.onaudioprocess = (event) => {
-        const out = event.outputBuffer;
-        const samples = mix(out.length);
-        const left = out.getChannelData(0), right = out.getChannelData(1);
-        let peak = 0;
-        for (let i = 0; i < out.length; ++i) {
-          left[i] = samples[2 * i] / 32768;
-          right[i] = samples[2 * i + 1] / 32768;
-          peak = Math.max(peak, Math.abs(left[i]), Math.abs(right[i]));
-        }
-        zeb.peaks.push(peak);
-        if (zeb.peaks.length > 100) zeb.peaks.shift();
-        ++audio.blocks;
-      };
-      processor.connect(analyser);
       analyser.connect(audioContext.destination);
+      const audio = { context: audioContext, node: null, analyser, blocks: 0, played: 0, underruns: 0, rate };
       zeb.audio = audio;
+      startRingPlayer(audio, mix).catch((error) => {
+        if (zeb.audio === audio) console.error('The music cannot play: ' + error);
+      });
       return true;
     },
     audioStop() {
       if (!zeb.audio) return;
-      zeb.audio.processor.onaudioprocess = null;
-      zeb.audio.processor.disconnect();
+      zeb.musicPlayed.push({ seconds: zeb.audio.played / zeb.audio.rate, underruns: zeb.audio.underruns });
+      if (zeb.audio.node) {
+        zeb.audio.node.port.onmessage = null;
+        zeb.audio.node.disconnect();
+      }
       zeb.audio.context.close();
       zeb.audio = null;
     },
   };
+
+  // The worklet plays from its ring; each message from it asks for frames, which the program's
+  // mixer makes at once. The worklet's code goes in as a data: URL, which a page opened from
+  // disk may load where it may load no file.
+  async function startRingPlayer(audio, mix) {
+    const code = '(' + zebAudioWorklet.toString() + ')();';
+    await audio.context.audioWorklet.addModule('data:text/javascript;charset=utf-8,' + encodeURIComponent(code));
+    if (zeb.audio !== audio) return;  // stopped meanwhile
+    // About 0.1 s a block at every rate the setup offers, three of them ahead.
+    const blockFrames = audio.rate <= 6000 ? 512 : audio.rate <= 12000 ? 1024 : 2048;
+    const node = new AudioWorkletNode(audio.context, 'zeb-ring-player', {
+      numberOfInputs: 0, outputChannelCount: [2], processorOptions: { blockFrames, blocks: 3 },
+    });
+    node.port.onmessage = (event) => {
+      const { frames, played, underruns } = event.data;
+      audio.played = played;
+      audio.underruns = underruns;
+      const samples = mix(frames);
+      const block = new Float32Array(2 * frames);
+      let peak = 0;
+      for (let i = 0; i < block.length; ++i) {
+        block[i] = samples[i] / 32768;
+        peak = Math.max(peak, Math.abs(block[i]));
+      }
+      zeb.peaks.push(peak);
+      if (zeb.peaks.length > 100) zeb.peaks.shift();
+      ++audio.blocks;
+      node.port.postMessage(block, [block.buffer]);
+    };
+    node.connect(audio.analyser);
+    audio.node = node;
+  }
 
   zeb.startedMs = performance.now();
   ZebDisk({ page, print: (text) => console.log(text), printErr: (text) => console.error(text) }).catch((error) => {
