@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <regex>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -14,6 +15,7 @@
 #include "content/text_tables.h"
 #include "graphics/canvas.h"
 #include "graphics/graphics_start.h"
+#include "platform/cp437.h"
 #include "tests/support/fake_backend.h"
 #include "tests/support/forget_program_state.h"
 #include "tests/support/text_fit.h"
@@ -104,6 +106,50 @@ TEST_F(ContentFit, ThePersonalGreetingFillsTheRoomLeftInTheGreetingsLine) {
         393 + zebtest::WidthIn(kGreetings, greeting.substr(0, greeting.find_first_not_of(' ')));
     EXPECT_GE(firstLetter, roomStart);
     EXPECT_LE(393 + zebtest::WidthIn(kGreetings, greeting), roomEnd);
+}
+
+// The edition's own lines, as the screens draw them.
+std::set<std::string> EditionLines() {
+    std::set<std::string> lines;
+    for (const std::span<const TextTable> tables :
+         {content::kTextTables, std::span<const TextTable>(kFramingScreenLines)})
+        for (const TextTable& table : tables)
+            for (const TextLine& line : table.lines) lines.insert(std::string(line.text.Utf8()));
+    return lines;
+}
+
+// No line of the edition runs into another text its screen draws: where the glyphs' boxes (from
+// the font at the scale each was drawn in) meet, their ink stays a pixel apart, over every screen
+// of the whole walk.
+TEST(ContentOverlap, NoLineOfTheEditionRunsIntoAnotherText) {
+    zebtest::ForgetProgramState();
+    const auto screens = zebtest::EditionScreensTexts();
+    zebtest::ForgetProgramState();
+    ASSERT_GE(screens.size(), 60u);
+    const std::set<std::string> ours = EditionLines();
+    for (std::size_t n = 0; n < screens.size(); ++n)
+        for (const std::string& collision : zebtest::Collisions(screens[n], ours))
+            ADD_FAILURE() << "screen " << n + 1 << ": " << collision;
+}
+
+// The check itself: lines a few pixels apart in the 8x8 font touch, a shadow and a continued
+// word do not count, and two texts that are not ours are left alone.
+TEST_F(ContentFit, CollisionsAreTextsWhoseInkTouches) {
+    SetTextStyle(0, 0, 1);
+    auto at = [](int x, int y, std::string_view text) {
+        const std::string codes = platform::Utf8ToCp437(text);
+        return zebtest::MeasureDrawnText(x, y, std::span(reinterpret_cast<const uint8_t*>(codes.data()), codes.size()));
+    };
+    const std::vector<zebtest::DrawnTextBoxes> screen = {
+        at(10, 10, "OBEN"),  at(10, 17, "UNTEN"),   // 7 rows apart: the 8x8 cells' ink meets
+        at(10, 40, "FREI"),  at(10, 49, "AUCH"),    // 9 rows apart: a blank row between them
+        at(100, 40, "Schatten"), at(101, 41, "Schatten"),
+        at(200, 40, "W"), at(208, 40, "ort"),
+        at(300, 40, "FREMD"), at(300, 45, "TEXT"),
+    };
+    const std::set<std::string> ours = {"OBEN", "FREI", "AUCH", "Schatten", "W"};
+    EXPECT_EQ(zebtest::Collisions(screen, ours),
+              std::vector<std::string>{"\"OBEN\" (10, 10) meets \"UNTEN\" (10, 17)"});
 }
 
 // Where the columns of a line start, as pen offsets from the line's x: a column follows a run
