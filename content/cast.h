@@ -22,7 +22,8 @@ inline constexpr CastMember kCast[] = {
     {"bbsShort", "FW"},
     {"bbsNew", "FarbWerk 2.1"},
     {"bbsOld", "FarbWerk 1.5"},
-    {"bbsClient", "FWTERM15.ZIP"},
+    {"bbsTerminal", "FWTERM"},
+    {"bbsClient", "FWTERM.ZIP"},
 
     // The editor's own mailbox, where every edition is released, and its nodes in the
     // edition's own network and in the amateur network KiwiNet.

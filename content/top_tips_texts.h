@@ -406,7 +406,7 @@ inline constexpr TextLine kTopTipsAfterword[] = {
     {10, 110, 14, Line<"NACHWORT:                                          ", 51>},
     {10, 130, 3, Line<"Hallo Ihr Festplatten-Freaks da draußen!           ", 51>},
     {10, 160, 7, Line<"Wahnsinn, wie die Preise purzeln: Vor zwei Jahren  ", 51>},
-    {10, 180, 7, Line<"kostete eine 120 MB-Platte 900,- DM, heute gibt's  ", 51>},
+    {10, 180, 7, Line<"kostete eine 120-MB-Platte 900,- DM, heute gibt's  ", 51>},
     {10, 200, 7, Line<"428 MB für 729,- DM. Mein Kauf-Tip: die MD-428!    ", 51>},
     {10, 220, 7, Line<"                                                   ", 51>},
     {10, 240, 7, Line<"Wer es genauer wissen will: Die RECHNERPOST 2/94   ", 51>},

@@ -168,7 +168,13 @@ std::vector<int> ColumnStarts(const TextStyle& style, std::string_view text) {
                 leader = text.find_first_not_of(' ', leader + 3);
                 if (leader != std::string_view::npos && text[leader] == ':') ++leader;
             }
-            end = std::min({text.find("  ", at), text.find(" - ", at), leader});
+            // Blanks before a leader belong to it.
+            std::size_t blanks = text.find("  ", at);
+            if (blanks != std::string_view::npos) {
+                const std::size_t next = text.find_first_not_of(' ', blanks);
+                if (next != std::string_view::npos && text.substr(next).starts_with("...")) blanks = std::string_view::npos;
+            }
+            end = std::min({blanks, text.find(" - ", at), leader});
         }
         if (end == std::string_view::npos) break;
         at = text.find_first_not_of(' ', end);
