@@ -27,7 +27,7 @@ inline constexpr TextLine kNewsPage2[] = {
     {40, 210, 5, Line<"leider vom Netz gegangen und rausgeflogen :-(">},
     {40, 250, 10, Line<"Warum stehen da nur {bbsSoftware}-Boxen drin? Weil ich nur">},
     {40, 270, 10, Line<"bei denen selbst nachprüfen kann, daß sie wirklich laufen,">},
-    {40, 290, 10, Line<"und mit {bbsTerminal} kommt Ihr in jede davon mit Grafik rein.">},
+    {40, 290, 10, Line<"und weil Ihr mit {bbsTerminal} in jede davon mit Grafik kommt.">},
     {40, 315, 5, Line<"Eine Liste aller Boxen wäre veraltet, bevor ich sie fertig habe.">},
     {40, 335, 5, Line<"Wenn Eure Box fehlt: Schreibt mir eine Netmail mit Namen,">},
     {40, 355, 5, Line<"Nummer und Programm-Version, dann steht sie in der">},
@@ -55,7 +55,7 @@ inline constexpr TextLine kPdEntries[] = {
     {40, 410, 14, Line<"KOMET-II.ZIP     Weltraum-Ballerei, leider ohne Musik            Naja..">},
 };
 inline constexpr TextLine kPdSource[] = {
-    {38, 438, 5, Line<"Alle Archive gibt's in der {homeBox}: 24h Online, {homeSpeed}, 8N1">},
+    {38, 438, 5, Line<"Alle Archive:    in der {homeBox}, 24h Online, {homeSpeed}, 8N1">},
 };
 
 // The advertisement: the shop in the info box (Triplex), the offer below (Small font).
