@@ -20,7 +20,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/edition_tour.h"
+#include "platform/replay/edition_tour.h"
 #include "app/program.h"
 #include "app/program_state.h"
 #include "platform/backend.h"

@@ -19,7 +19,7 @@
 #include "platform/cp437.h"
 #include "platform/program_end.h"
 #include "platform/run.h"
-#include "platform/scripted_backend.h"
+#include "platform/replay/scripted_backend.h"
 #include "tests/support/fake_backend.h"
 #include "tests/support/forget_program_state.h"
 #include "tests/support/replay.h"

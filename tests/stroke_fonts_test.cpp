@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "graphics/canvas.h"
-#include "graphics/font_specimen.h"
+#include "platform/replay/font_specimen.h"
 #include "graphics/graphics_start.h"
 #include "graphics/stroke_font.h"
 #include "platform/backend.h"
