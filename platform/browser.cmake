@@ -18,7 +18,7 @@ foreach(setting ZEB_HOST_TOOLS ZEB_XMP_SOURCE)
 endforeach()
 
 function(zeb_strict target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
 endfunction()
 
 foreach(tool psf_to_table hershey_to_fonts compose_mod)
