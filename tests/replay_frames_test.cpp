@@ -15,8 +15,8 @@
 #include "platform/console.h"
 #include "platform/display.h"
 #include "platform/replay/png_file.h"
-#include "platform/run.h"
 #include "platform/replay/scripted_backend.h"
+#include "platform/run.h"
 #include "tests/support/forget_program_state.h"
 #include "tests/support/replay.h"
 

@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "platform/key_script.h"
+#include "platform/live/live_window.h"
 #include "platform/poll_pacer.h"
 #include "platform/program_end.h"
-#include "platform/live/live_window.h"
 #include "platform/sound/xmp_player.h"
 
 // clang-format off

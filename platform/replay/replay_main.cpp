@@ -8,12 +8,12 @@
 #include <optional>
 #include <string>
 
-#include "platform/replay/edition_export.h"
 #include "app/program.h"
-#include "platform/replay/font_specimen.h"
 #include "platform/program_end.h"
-#include "platform/run.h"
+#include "platform/replay/edition_export.h"
+#include "platform/replay/font_specimen.h"
 #include "platform/replay/scripted_backend.h"
+#include "platform/run.h"
 
 namespace {
 
