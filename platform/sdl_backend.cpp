@@ -62,6 +62,7 @@ public:
 
     void PollInput(KeyQueue& keys) override {
         keys_ = &keys;
+        counts_.Polled();
         // A loop that polls shows its picture in the pause after each run of polls.
         if (pacer_.Poll()) PausePolling(keys);
         const Clock::time_point now = Clock::now();
