@@ -3,7 +3,7 @@
 // 4:3 picture. All waiting is SDL's wait for the next event, woken at the latest when the next
 // thing is due, so a waiting magazine costs no CPU and the window still repaints, resizes and
 // closes.
-#include "platform/sdl_backend.h"
+#include "platform/window/sdl_backend.h"
 
 #include <SDL.h>
 
@@ -19,12 +19,12 @@
 #include <vector>
 
 #include "platform/cp437.h"
+#include "platform/live/live_window.h"
 #include "platform/poll_pacer.h"
 #include "platform/program_end.h"
-#include "platform/sdl_keys.h"
-#include "platform/system_player.h"
-#include "platform/window_counts.h"
-#include "platform/x11_connection.h"
+#include "platform/system_sound/system_player.h"
+#include "platform/window/window_counts.h"
+#include "platform/window/x11_connection.h"
 
 namespace platform {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/window_counts.h"
+#include "platform/window/window_counts.h"
 
 #include <csignal>
 #include <cstdio>
