@@ -123,11 +123,7 @@ public:
 
     MusicPlayer& Player() override { return player_ ? *player_ : silent_; }
 
-    void Finish(int exitCode) override {
-        // A failing start leaves its message on the text screen; the window goes, so say it here.
-        if (exitCode != 0 && !frame_ && screen_) ReportScreen(*screen_);
-        Close();
-    }
+    void Finish(int) override { Close(); }
 
 private:
     void CreateTextures() {
@@ -306,13 +302,6 @@ private:
         SDL_RenderClear(renderer_);
         SDL_RenderCopy(renderer_, texture, nullptr, &target);
         SDL_RenderPresent(renderer_);
-    }
-
-    static void ReportScreen(const TextScreen& screen) {
-        std::vector<std::string> rows;
-        for (int row = 0; row < kTextRows; ++row) rows.push_back(RowText(screen, row));
-        while (!rows.empty() && rows.back().empty()) rows.pop_back();
-        for (const std::string& row : rows) std::fprintf(stderr, "%s\n", row.c_str());
     }
 
     SDL_Window* window_;

@@ -76,17 +76,23 @@ fail() {
     exit 1
 }
 
-# Starts the program from the edition directory; sets ZEB_PID and WID.
+# Starts the program from the edition directory; sets ZEB_PID and WID. With "closed" as $2 its
+# standard error is closed, as a desktop launcher or a careless script may leave it.
 start_magazine() {
-    local edition=$1
+    local edition=$1 streams=${2:-}
     [[ -x "$edition/zebdisk" ]] || fail "no program at $edition/zebdisk"
     time_scale_for "$edition/zebdisk"
     rm -f "$SHOTS/counts.txt"
     # In a sanitizer build, leak checking is off for the window's process only: the X server's GL
     # driver (a module unloaded before the check runs) and libdbus leave allocations behind that
     # cannot be told apart from ours. Memory errors and undefined behaviour are still caught.
-    (cd "$edition" && ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" ZEBDISK_COUNTS="$SHOTS/counts.txt" \
-        exec ./zebdisk >"$SHOTS/stdout.txt" 2>"$SHOTS/stderr.txt") &
+    if [[ $streams == closed ]]; then
+        (cd "$edition" && ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" ZEBDISK_COUNTS="$SHOTS/counts.txt" \
+            exec ./zebdisk >"$SHOTS/stdout.txt" 2>&-) &
+    else
+        (cd "$edition" && ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" ZEBDISK_COUNTS="$SHOTS/counts.txt" \
+            exec ./zebdisk >"$SHOTS/stdout.txt" 2>"$SHOTS/stderr.txt") &
+    fi
     ZEB_PID=$!
     WID=$(timeout $((20 * TIME_SCALE)) xdotool search --sync --name "^$WINDOW_TITLE\$" 2>/dev/null | head -1)
     [[ -n "$WID" ]] || fail "no window titled \"$WINDOW_TITLE\" appeared"
