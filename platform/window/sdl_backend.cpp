@@ -47,7 +47,10 @@ public:
 
     bool Usable() const { return textTexture_ && graphicsTexture_; }
 
-    void PollInput(KeyQueue& keys) override { pacing_.Poll(keys); }
+    void PollInput(KeyQueue& keys) override {
+        counts_.Polled();
+        pacing_.Poll(keys);
+    }
     void WaitInput(KeyQueue& keys) override { pacing_.WaitKey(keys); }
     void Sleep(uint16_t ms, KeyQueue& keys) override { pacing_.Delay(ms, keys); }
 
@@ -72,11 +75,7 @@ public:
 
     MusicPlayer& Player() override { return player_ ? *player_ : silent_; }
 
-    void Finish(int exitCode) override {
-        // A failing start leaves its message on the text screen; the window goes, so say it here.
-        if (exitCode != 0 && !frame_ && screen_) ReportScreen(*screen_);
-        Close();
-    }
+    void Finish(int) override { Close(); }
 
 private:
     void CreateTextures() {
@@ -212,13 +211,6 @@ private:
         SDL_RenderClear(renderer_);
         SDL_RenderCopy(renderer_, texture, nullptr, &target);
         SDL_RenderPresent(renderer_);
-    }
-
-    static void ReportScreen(const TextScreen& screen) {
-        std::vector<std::string> rows;
-        for (int row = 0; row < kTextRows; ++row) rows.push_back(RowText(screen, row));
-        while (!rows.empty() && rows.back().empty()) rows.pop_back();
-        for (const std::string& row : rows) std::fprintf(stderr, "%s\n", row.c_str());
     }
 
     SDL_Window* window_;
