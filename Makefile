@@ -24,7 +24,7 @@ RUN_PACKAGES   := cmake ninja-build g++ pkg-config \
                   hershey-fonts-data console-data
 TEST_PACKAGES  := libgtest-dev libgmock-dev libbenchmark-dev \
                   xvfb xauth xdotool x11-apps libgl1-mesa-dri \
-                  chromium
+                  chromium desktop-file-utils appstream groff-base
 CHECK_PACKAGES := clang
 # More steps of `make check` (make targets), run after the fuzzers: the web build's browser test.
 CHECK_EXTRA ?= test-web
