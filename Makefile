@@ -215,9 +215,10 @@ DEB_TOOLS    := dpkg-dev debhelper fakeroot lintian
 deps-deb-tools:
 	$(call install_missing,$(DEB_TOOLS))
 
-# What debian/control asks to build with, as dpkg-checkbuilddeps finds it missing.
+# What debian/control asks to build with, as dpkg-checkbuilddeps finds it missing (the names
+# only, without versions and profiles).
 deps-deb: deps-deb-tools
-	$(call install_missing,$(shell dpkg-checkbuilddeps 2>&1 | sed -n 's/.*Unmet build dependencies: //p' | sed 's/([^)]*)//g; s/<[^>]*>//g; s/|[^ ]*//g'))
+	$(call install_missing,$(shell dpkg-checkbuilddeps 2>&1 | sed -n 's/.*Unmet build dependencies: //p' | tr ' ' '\n' | grep -E '^[a-z0-9][a-z0-9.+-]+$$'))
 
 deb: deps-deb
 	dpkg-buildpackage -us -uc -b -j$(DEB_JOBS)
