@@ -29,8 +29,9 @@ TEST_PACKAGES  := libgtest-dev libgmock-dev libbenchmark-dev \
                   xvfb xauth xdotool x11-apps libgl1-mesa-dri \
                   chromium desktop-file-utils appstream groff-base
 CHECK_PACKAGES := clang
-# More steps of `make check` (make targets), run after the fuzzers: the web build's browser test.
-CHECK_EXTRA ?= test-web
+# More steps of `make check` (make targets), run after the fuzzers: the web build's browser test,
+# and the Debian package built twice, installed, played and purged.
+CHECK_EXTRA ?= test-web deb-test
 
 .PHONY: all deps deps-test deps-check configure build run test check test-asan test-tsan test-clang bench goldens fuzz clean install
 
@@ -229,9 +230,8 @@ deb-test: deps-test deb
 	$(MAKE) build
 	rm -rf $(DEB_DIR)/again
 	mkdir -p $(DEB_DIR)/again/zebdisk
-	git ls-files -z --cached --others --exclude-standard | \
-	  (while IFS= read -r -d '' f; do [ -e "$$f" ] && printf '%s\0' "$$f"; done) | \
-	  tar -c --null -T - | tar -x -C $(DEB_DIR)/again/zebdisk
+	git ls-files -z --cached --others --exclude-standard --deduplicate | \
+	  tar -c --null -T - --ignore-failed-read 2>/dev/null | tar -x -C $(DEB_DIR)/again/zebdisk
 	cd $(DEB_DIR)/again/zebdisk && DEB_BUILD_OPTIONS=nocheck dpkg-buildpackage -us -uc -b -j$(DEB_JOBS) >../build.log 2>&1 || \
 	  { tail -40 ../build.log; exit 1; }
 	cmp $(DEB_FILE) $(DEB_DIR)/again/$(notdir $(DEB_FILE)) && echo "the package built again is byte-identical"
