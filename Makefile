@@ -78,10 +78,11 @@ run: configure
 	cmake --build $(BUILD_DIR) --target zebdisk
 	cd $(BUILD_DIR)/edition && ./zebdisk
 
-# The whole suite: unit tests, replays, goldens, the export, the window and terminal tests.
+# The whole suite: unit tests, replays, goldens, the export, the window and terminal tests. A test
+# skipped for want of something (an X server, the browser) fails it: this target installed them.
 test: deps-test
 	$(MAKE) build
-	ctest --test-dir $(BUILD_DIR) --output-on-failure -j$(CTEST_JOBS)
+	bash tests/run_suite.sh $(BUILD_DIR) $(CTEST_JOBS)
 
 # Everything: the suite, then the suite again under ASan+UBSan and built by clang, the music under ThreadSanitizer,
 # each fuzzer for FUZZ_SECONDS, and CHECK_EXTRA.
@@ -104,20 +105,20 @@ goldens: deps-test
 test-asan: deps-test
 	cmake -S . -B $(ASAN_DIR) -G $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DZEB_SANITIZE=ON $(STRICT)
 	cmake --build $(ASAN_DIR)
-	ctest --test-dir $(ASAN_DIR) --output-on-failure -j$(CTEST_JOBS)
+	bash tests/run_suite.sh $(ASAN_DIR) $(CTEST_JOBS)
 
 # The suite once more, built by clang with Release flags: another compiler's warnings and
 # another optimiser's reading of the code.
 test-clang: deps-check
 	CC=clang CXX=clang++ cmake -S . -B $(CLANG_DIR) -G $(GENERATOR) -DCMAKE_BUILD_TYPE=Release $(STRICT)
 	cmake --build $(CLANG_DIR)
-	ctest --test-dir $(CLANG_DIR) --output-on-failure -j$(CTEST_JOBS)
+	bash tests/run_suite.sh $(CLANG_DIR) $(CTEST_JOBS)
 
 # The player's own tests and the real program playing through its fade, under ThreadSanitizer:
 # the mixer runs on SDL's audio thread while the program changes volumes.
 test-tsan: deps-test
 	cmake -S . -B $(TSAN_DIR) -G $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEB_TSAN=ON $(STRICT)
-	cmake --build $(TSAN_DIR) --target zebdisk zebdisk-replay music_player_test
+	cmake --build $(TSAN_DIR) --target zebdisk zebdisk-replay music_player_test window_compare
 	cd $(TSAN_DIR)/edition && TSAN_OPTIONS="halt_on_error=1 exitcode=66" ../tests/music_player_test --gtest_brief=1
 	TSAN_OPTIONS="halt_on_error=1 exitcode=66" bash tests/e2e/music_disk_audio.sh $(TSAN_DIR)/edition
 

@@ -69,6 +69,7 @@ std::optional<std::string> ReadScript(const std::string& path, std::string& erro
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::KeepStandardStreamsOpen();
     using platform::exit_status::kWriteFailed;
     std::string keysPath, outDir, specimenDir, exportDir, livePage;
     platform::ReplayOptions options;
@@ -147,7 +148,7 @@ int main(int argc, char** argv) {
     const std::optional<std::string> script = ReadScript(keysPath, error);
     if (!script) return Failed("cannot read " + keysPath + ": " + error, platform::exit_status::kUsage);
     auto keys = platform::ParseKeyScript(*script, error);
-    if (!keys) return UsageError("key script: " + error);
+    if (!keys) return Failed((keysPath == "-" ? "standard input" : keysPath) + ": " + error, platform::exit_status::kUsage);
     options.keys = std::move(*keys);
 
     if (const std::string why = platform::MakeOutputDirectory(outDir); !why.empty())

@@ -48,7 +48,7 @@ public:
         if (!Deliver(keys)) {
             WriteFrame("end");
             Log("end-of-keys");
-            EndProgram(3);
+            throw RunFailure(exit_status::kOutOfKeys, "the key script ran out while the program waited for a key");
         }
     }
 

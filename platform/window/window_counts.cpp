@@ -32,8 +32,9 @@ void WindowCounts::WriteIfAsked() {
     // A test's aid: a file that cannot be written is simply not there for it to read.
     std::FILE* out = std::fopen(temporary.c_str(), "w");
     if (!out) return;
-    std::fprintf(out, "ms %lld\nwakeups %llu\npictures %llu\n", static_cast<long long>(ms.count()),
-                 static_cast<unsigned long long>(wakeups_), static_cast<unsigned long long>(pictures_));
+    std::fprintf(out, "ms %lld\nwakeups %llu\npictures %llu\npolls %llu\n", static_cast<long long>(ms.count()),
+                 static_cast<unsigned long long>(wakeups_), static_cast<unsigned long long>(pictures_),
+                 static_cast<unsigned long long>(polls_));
     if (std::fclose(out) == 0) std::rename(temporary.c_str(), file_.c_str());
     else std::remove(temporary.c_str());
 }
