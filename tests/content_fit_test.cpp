@@ -18,8 +18,8 @@
 #include "articles/text_lines.h"
 #include "graphics/graphics_start.h"
 #include "platform/cp437.h"
+#include "platform/program_wide.h"
 #include "tests/support/fake_backend.h"
-#include "tests/support/forget_program_state.h"
 #include "tests/support/text_fit.h"
 
 namespace {
@@ -64,12 +64,12 @@ constexpr TextTable kFramingScreenLines[] = {
 class ContentFit : public ::testing::Test {
 protected:
     void SetUp() override {
-        zebtest::ForgetProgramState();
+        platform::ResetProgramWide();
         zebtest::InstallFakeBackend();
         GraphicsStart();
         ASSERT_TRUE(graphics::IsOpen());
     }
-    void TearDown() override { zebtest::ForgetProgramState(); }
+    void TearDown() override { platform::ResetProgramWide(); }
 };
 
 TEST_F(ContentFit, EveryLineOfEveryTableStaysInsideItsBox) {
@@ -124,9 +124,9 @@ std::set<std::string> EditionLines() {
 // the font at the scale each was drawn in) meet, their ink stays a pixel apart, over every screen
 // of the whole walk.
 TEST(ContentOverlap, NoLineOfTheEditionRunsIntoAnotherText) {
-    zebtest::ForgetProgramState();
+    platform::ResetProgramWide();
     const auto screens = zebtest::EditionScreensTexts();
-    zebtest::ForgetProgramState();
+    platform::ResetProgramWide();
     ASSERT_GE(screens.size(), 60u);
     const std::set<std::string> ours = EditionLines();
     for (std::size_t n = 0; n < screens.size(); ++n)

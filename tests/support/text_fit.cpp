@@ -5,7 +5,7 @@
 #include <cmath>
 #include <memory>
 
-#include "app/edition_tour.h"
+#include "platform/replay/edition_tour.h"
 #include "app/program.h"
 #include "articles/text_lines.h"
 #include "graphics/bitmap_font.h"
