@@ -19,7 +19,7 @@ inline constexpr TextStyle kNetInfoStyle{1, 0, {4, 7, 3, 5}};
 namespace net_info {
 
 inline constexpr TextLine kIntroduction[] = {
-    {30, 80, 15, "Hallo Leute! Auch im April gibt es Neues aus den Netzen, und"},
+    {30, 80, 15, "Hallo Leute! Es gibt wieder Neues aus den Netzen, und"},
     {30, 100, 15, "ein ganz junges Netz möchte ich Euch besonders ans Herz legen:"},
     {30, 130, 4, Line<"{homeNet} - das Netz für alle Disk-Magazin-Fans!">},
     {30, 150, 1, Line<"Warum ein neues Netz, wenn es doch das große {amateurNet} gibt?">},
