@@ -12,12 +12,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "platform/key_script.h"
 #include "platform/live/live_window.h"
-#include "platform/poll_pacer.h"
+#include "platform/live/pacing.h"
 #include "platform/program_end.h"
 #include "platform/sound/xmp_player.h"
 
@@ -75,11 +76,7 @@ namespace {
 constexpr int kEventCtrl = 1 << 16, kEventAlt = 1 << 17, kEventNumLock = 1 << 18, kEventRepeat = 1 << 19,
               kEventClick = 1 << 20;
 
-// As in the window: a picture at most every 16 ms while drawing, text held to 0.5 ms a text,
-// the blink every 250 ms, and a deep link's key after as many polls as the replay's.
-constexpr double kFrameMs = 16;
-constexpr double kTextPaceMs = 0.5;
-constexpr double kBlinkHalfPeriodMs = 250;
+// A deep link's key comes after as many polls as the replay's.
 constexpr int kPollsPerScriptKey = 1000;
 
 XmpModule* mixing = nullptr;  // the module zeb_mix plays; set while the music runs
@@ -129,7 +126,7 @@ private:
     for (;;) zeb_page_wait(-1, 0, 0);  // until the page goes
 }
 
-class BrowserBackend final : public Backend {
+class BrowserBackend final : public Backend, private LiveScreen {
 public:
     BrowserBackend() {
         const int length = zeb_page_deep_link(nullptr, 0);
@@ -145,64 +142,42 @@ public:
                                   "); the edition starts from the beginning.")
                                      .c_str());
         }
-        nextBlink_ = Now() + kBlinkHalfPeriodMs;
     }
 
     void PollInput(KeyQueue& keys) override {
-        keys_ = &keys;
-        if (pacer_.Poll()) PausePolling(keys);
+        pacing_.Poll(keys);
         if (++polls_ >= kPollsPerScriptKey && keys.Empty()) TypeScriptKey(keys);
     }
 
     void WaitInput(KeyQueue& keys) override {
-        keys_ = &keys;
-        pacer_.Paused();
         TypeScriptKey(keys);
-        while (keys.Empty()) {
-            if (dirty_) Present();
-            Wait(frame_ ? -1 : nextBlink_ - Now(), keys);
-        }
-        if (dirty_) Present();
+        pacing_.WaitKey(keys);
     }
 
-    void Sleep(uint16_t ms, KeyQueue& keys) override {
-        keys_ = &keys;
-        pacer_.Paused();
-        const double deadline = Now() + ms;
-        for (;;) {
-            PresentIfDue();
-            const double now = Now();
-            if (now >= deadline) return;
-            Wait(WakeBefore(deadline) - now, keys);
-        }
-    }
+    void Sleep(uint16_t ms, KeyQueue& keys) override { pacing_.Delay(ms, keys); }
 
     void KeyRead(uint8_t) override { polls_ = 0; }
 
+    // The tab shows a picture only when the program hands it back, at its next wait; drawing
+    // between two waits takes a few milliseconds at most. So a change is only noted, and the
+    // drawing code never has to be resumable (see CMakeLists.txt here).
     void TextChanged(const TextScreen& screen) override {
         screen_ = &screen;
-        Changed();
+        pacing_.Changed();
     }
 
     bool OpenGraphics(const GraphicsFrame& frame) override {
         frame_ = &frame;
-        dirty_ = true;
+        pacing_.SetGraphics(true);
         return true;
     }
 
-    void GraphicsChanged() override { Changed(); }
-
-    void TextDrawn(const DrawnText&) override {
-        const double now = Now();
-        textClock_ = std::max(textClock_, now) + kTextPaceMs;
-        if (textClock_ - now < kFrameMs) return;
-        if (dirty_) Present();
-        while (keys_ && Now() < textClock_) Wait(textClock_ - Now(), *keys_);
-    }
+    void GraphicsChanged() override { pacing_.Changed(); }
+    void TextDrawn(const DrawnText&) override { pacing_.TextDrawn(); }
 
     void CloseGraphics() override {
         frame_ = nullptr;
-        dirty_ = true;
+        pacing_.SetGraphics(false);
     }
 
     MusicPlayer& Player() override { return player_; }
@@ -210,15 +185,15 @@ public:
     // The last screen stays, and a key or a click ends the run, so main starts the next one.
     void Finish(int exitCode) override {
         player_.StopModule();
-        if (dirty_) Present();
+        pacing_.PresentIfDirty();
         std::string note = "The edition has ended";
         if (exitCode != 0) note += " (exit code " + std::to_string(exitCode) + ")";
         zeb_page_message((note + ". A key or a click starts it again.").c_str());
         for (;;) {
-            if (dirty_) Present();
+            pacing_.PresentIfDirty();
             if (NextEvent(nullptr) >= 0) break;
-            HandBack(frame_ ? -1 : std::max(0.0, nextBlink_ - Now()));
-            StepBlink();
+            HandBack(pacing_.WakeBefore(kForever) - Now());
+            pacing_.StepBlink();
         }
         while (NextEvent(nullptr) >= 0) {
         }
@@ -235,46 +210,20 @@ public:
 
 private:
     static double Now() { return emscripten_get_now(); }
+    double NowMs() override { return Now(); }
 
-    // The tab shows a picture only when the program hands it back, at its next wait; drawing
-    // between two waits takes a few milliseconds at most. So a change is only noted here, and
-    // the drawing code never has to be resumable (see CMakeLists.txt here).
-    void Changed() { dirty_ = true; }
-
-    void PausePolling(KeyQueue& keys) {
-        const double deadline = std::max(pauseEnd_ + PollPacer::kPauseMs, Now());
-        for (;;) {
-            PresentIfDue();
-            const double now = Now();
-            if (now >= deadline || !keys.Empty()) break;
-            Wait(WakeBefore(deadline) - now, keys);
-        }
-        pauseEnd_ = deadline;
-    }
-
-    double WakeBefore(double deadline) const {
-        double wake = deadline;
-        if (!frame_) wake = std::min(wake, nextBlink_);
-        if (dirty_) wake = std::min(wake, lastPresent_ + kFrameMs);
-        return wake;
-    }
-
-    void PresentIfDue() {
-        if (dirty_ && Now() - lastPresent_ >= kFrameMs) Present();
-    }
-
-    // Hands the tab back to the browser for up to ms (< 0: until an event), then takes in what
-    // came meanwhile.
-    void Wait(double ms, KeyQueue& keys) {
-        HandBack(ms < 0 ? -1 : std::max(0.0, ms));
+    // Hands the tab back to the browser until wakeMs at the latest, then takes in what came
+    // meanwhile.
+    void WaitForEvents(double wakeMs, KeyQueue& keys) override {
+        HandBack(wakeMs - Now());
         while (TakeEvent(keys)) {
         }
-        StepBlink();
     }
 
+    // For up to ms (infinite: until an event).
     void HandBack(double ms) {
         ranMs_ += Now() - resumed_;
-        zeb_page_wait(ms, ranMs_, presentMs_);
+        zeb_page_wait(std::isinf(ms) ? -1 : std::max(0.0, ms), ranMs_, presentMs_);
         resumed_ = Now();
     }
 
@@ -321,27 +270,17 @@ private:
             keys.Push(key.code);
     }
 
-    void StepBlink() {
-        const double now = Now();
-        if (now < nextBlink_) return;
-        blinkVisible_ = !blinkVisible_;
-        nextBlink_ = now + kBlinkHalfPeriodMs;
-        if (!frame_) dirty_ = true;
-    }
-
     // Renders the whole picture; the page gets the rows that differ from the last picture it
     // got (a blink changes a cell or two), or nothing when none does.
-    void Present() {
+    void Present(bool blinkVisible) override {
         const double began = Now();
-        lastPresent_ = began;
-        dirty_ = false;
         const int width = kGraphicsWidth, height = frame_ ? kGraphicsHeight : kTextPixelHeight;
         pixels_.resize(static_cast<std::size_t>(width) * height);
         if (frame_) {
             RenderGraphics(*frame_, pixels_);
         } else {
-            RenderText(*screen_, blinkVisible_, pixels_);
-            if (blinkVisible_) DrawTextCursor(*screen_, pixels_);
+            RenderText(*screen_, blinkVisible, pixels_);
+            if (blinkVisible) DrawTextCursor(*screen_, pixels_);
         }
         // 0xAARRGGBB to the canvas's R, G, B, A bytes, row by row, noting the rows that changed.
         const bool same = shown_.size() == pixels_.size();
@@ -366,18 +305,11 @@ private:
     const GraphicsFrame* frame_ = nullptr;
     std::vector<uint32_t> pixels_;
     std::vector<uint32_t> shown_;  // what the canvas shows
-    bool dirty_ = true;
-    bool blinkVisible_ = true;
-    double lastPresent_ = 0;
-    double textClock_ = 0;
-    double nextBlink_ = 0;
-    double pauseEnd_ = 0;
     double resumed_ = Now();  // when the program last got the tab back
     double ranMs_ = 0;
     double presentMs_ = 0;
     int polls_ = 0;
-    KeyQueue* keys_ = nullptr;  // the queue last handed over; keys that come while text is held go there
-    PollPacer pacer_;
+    LivePacing pacing_{*this, false};
     std::vector<ScriptKey> script_;
     std::size_t typed_ = 0;
     BrowserPlayer player_;
