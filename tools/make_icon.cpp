@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "app/program_state.h"
 #include "graphics/canvas.h"
 #include "platform/display.h"
+#include "platform/program_wide.h"
 #include "platform/replay/png_file.h"
 
 int main(int argc, char** argv) {
@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     constexpr int kSize = 64;
-    ResetProgramState();
+    platform::ResetProgramWide();
     graphics::OpenCanvas();
 
     // Body.
