@@ -2,6 +2,8 @@
 #   make run    - install what the magazine needs, build, start it
 #   make test   - install what the tests need too, build, run the whole suite (a few minutes)
 #   make check  - make test, then the suite under the sanitizers, ThreadSanitizer and the fuzzers
+#   make install - build and install under PREFIX (/usr/local), staged under DESTDIR if given
+#   make deb    - build the Debian package ../zebdisk_VERSION_ARCH.deb
 # Everything else (configure, build) happens in build/ via CMake and Ninja.
 
 BUILD_DIR   ?= build
@@ -11,6 +13,9 @@ TSAN_DIR    ?= build-tsan
 FUZZ_SECONDS ?= 60
 BUILD_TYPE  ?= RelWithDebInfo
 GENERATOR   ?= Ninja
+# Warnings stop the builds these targets make; a plain `cmake` configure leaves them warnings.
+STRICT      := -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+CLANG_DIR   ?= build-clang
 # The window tests mostly wait for the X server and the program: twice as many as cores.
 CTEST_JOBS  ?= $(shell echo $$(( $$(nproc) * 2 )))
 
@@ -22,12 +27,13 @@ RUN_PACKAGES   := cmake ninja-build g++ pkg-config \
                   hershey-fonts-data console-data
 TEST_PACKAGES  := libgtest-dev libgmock-dev libbenchmark-dev \
                   xvfb xauth xdotool x11-apps libgl1-mesa-dri \
-                  chromium
+                  chromium desktop-file-utils appstream groff-base
 CHECK_PACKAGES := clang
-# More steps of `make check` (make targets), run after the fuzzers: the web build's browser test.
-CHECK_EXTRA ?= test-web
+# More steps of `make check` (make targets), run after the fuzzers: the web build's browser test,
+# and the Debian package built twice, installed, played and purged.
+CHECK_EXTRA ?= test-web deb-test
 
-.PHONY: all deps deps-test deps-check configure build run test check test-asan test-tsan bench goldens fuzz clean
+.PHONY: all deps deps-test deps-check configure build run test check test-asan test-tsan test-clang bench goldens fuzz clean install
 
 all: build
 
@@ -63,7 +69,7 @@ deps-check: deps-test
 
 # Configured again whenever asked: CMake then finds GoogleTest once `make test` has installed it.
 configure: deps
-	cmake -S . -B $(BUILD_DIR) -G $(GENERATOR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
+	cmake -S . -B $(BUILD_DIR) -G $(GENERATOR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(STRICT)
 
 build: configure
 	cmake --build $(BUILD_DIR)
@@ -72,16 +78,18 @@ run: configure
 	cmake --build $(BUILD_DIR) --target zebdisk
 	cd $(BUILD_DIR)/edition && ./zebdisk
 
-# The whole suite: unit tests, replays, goldens, the export, the window and terminal tests.
+# The whole suite: unit tests, replays, goldens, the export, the window and terminal tests. A test
+# skipped for want of something (an X server, the browser) fails it: this target installed them.
 test: deps-test
 	$(MAKE) build
-	ctest --test-dir $(BUILD_DIR) --output-on-failure -j$(CTEST_JOBS)
+	bash tests/run_suite.sh $(BUILD_DIR) $(CTEST_JOBS)
 
-# Everything: the suite, then the suite again under ASan+UBSan, the music under ThreadSanitizer,
+# Everything: the suite, then the suite again under ASan+UBSan and built by clang, the music under ThreadSanitizer,
 # each fuzzer for FUZZ_SECONDS, and CHECK_EXTRA.
 check: deps-check
 	$(MAKE) test
 	$(MAKE) test-asan
+	$(MAKE) test-clang
 	$(MAKE) test-tsan
 	$(MAKE) fuzz
 	$(if $(strip $(CHECK_EXTRA)),$(MAKE) $(CHECK_EXTRA))
@@ -95,22 +103,29 @@ goldens: deps-test
 
 # The same tests under AddressSanitizer and UndefinedBehaviorSanitizer.
 test-asan: deps-test
-	cmake -S . -B $(ASAN_DIR) -G $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DZEB_SANITIZE=ON
+	cmake -S . -B $(ASAN_DIR) -G $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DZEB_SANITIZE=ON $(STRICT)
 	cmake --build $(ASAN_DIR)
-	ctest --test-dir $(ASAN_DIR) --output-on-failure -j$(CTEST_JOBS)
+	bash tests/run_suite.sh $(ASAN_DIR) $(CTEST_JOBS)
+
+# The suite once more, built by clang with Release flags: another compiler's warnings and
+# another optimiser's reading of the code.
+test-clang: deps-check
+	CC=clang CXX=clang++ cmake -S . -B $(CLANG_DIR) -G $(GENERATOR) -DCMAKE_BUILD_TYPE=Release $(STRICT)
+	cmake --build $(CLANG_DIR)
+	bash tests/run_suite.sh $(CLANG_DIR) $(CTEST_JOBS)
 
 # The player's own tests and the real program playing through its fade, under ThreadSanitizer:
 # the mixer runs on SDL's audio thread while the program changes volumes.
 test-tsan: deps-test
-	cmake -S . -B $(TSAN_DIR) -G $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEB_TSAN=ON
-	cmake --build $(TSAN_DIR) --target zebdisk zebdisk-replay music_player_test
+	cmake -S . -B $(TSAN_DIR) -G $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEB_TSAN=ON $(STRICT)
+	cmake --build $(TSAN_DIR) --target zebdisk zebdisk-replay music_player_test window_compare
 	cd $(TSAN_DIR)/edition && TSAN_OPTIONS="halt_on_error=1 exitcode=66" ../tests/music_player_test --gtest_brief=1
 	TSAN_OPTIONS="halt_on_error=1 exitcode=66" bash tests/e2e/music_disk_audio.sh $(TSAN_DIR)/edition
 
 # The libFuzzer targets, built with clang, each run for FUZZ_SECONDS; a crash stops with its input
 # in $(FUZZ_DIR)/crash-*.
 fuzz: deps-check
-	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -G $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEB_FUZZ=ON
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -G $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEB_FUZZ=ON $(STRICT)
 	cmake --build $(FUZZ_DIR)
 	mkdir -p $(FUZZ_DIR)/corpus/module_fuzz $(FUZZ_DIR)/corpus/terminal_keys_fuzz $(FUZZ_DIR)/corpus/canvas_fuzz
 	cp $(FUZZ_DIR)/edition/zeb1.mod $(FUZZ_DIR)/corpus/module_fuzz/
@@ -128,7 +143,15 @@ bench: deps-test
 	$(BUILD_DIR)/bench/zebdisk-bench --benchmark_format=json
 
 clean:
-	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(TSAN_DIR) $(FUZZ_DIR) $(WEB_DIR)
+	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(TSAN_DIR) $(FUZZ_DIR) $(CLANG_DIR) $(WEB_DIR) $(DEB_DIR)
+
+# The programs, the module, the desktop entry, icons, metainfo and man pages under PREFIX; the
+# launcher and the desktop entry name the paths under PREFIX, so the build is configured for it.
+PREFIX ?= /usr/local
+install: deps
+	cmake -S . -B $(BUILD_DIR) -G $(GENERATOR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(STRICT) -DCMAKE_INSTALL_PREFIX=$(PREFIX)
+	cmake --build $(BUILD_DIR) --target zebdisk zebdisk-replay zeb1_mod zebdisk_icon
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR)
 
 # The edition in a browser tab: build-web/site/ with index.html, zebdisk.js (the program, its
 # wasm and the module inside), zebdisk-page.js, zeb1.mod and the archive export in archive/.
@@ -164,7 +187,7 @@ $(WEB_DIR)/libxmp/source/Makefile.vc: | web-deps
 	cd $(WEB_DIR)/libxmp && apt-get $(WEB_APT) source -qq "libxmp=$$version" && ln -sfn "$$(ls -d libxmp-*/ | head -1)" source
 
 web: web-deps build $(WEB_DIR)/libxmp/source/Makefile.vc
-	NODE_PATH=$(WEB_NODE_PATH) emcmake cmake -S . -B $(WEB_DIR) -G $(GENERATOR) -DCMAKE_BUILD_TYPE=Release \
+	NODE_PATH=$(WEB_NODE_PATH) emcmake cmake -S . -B $(WEB_DIR) -G $(GENERATOR) -DCMAKE_BUILD_TYPE=Release $(STRICT) \
 	  -DZEB_HOST_TOOLS=$(CURDIR)/$(BUILD_DIR)/tools -DZEB_XMP_SOURCE=$(CURDIR)/$(WEB_DIR)/libxmp/source \
 	  -DZEB_NODE_PATH=$(WEB_NODE_PATH)
 	cmake --build $(WEB_DIR)
@@ -176,3 +199,41 @@ test-web: deps-test web
 	@command -v npm >/dev/null || $(MAKE) --no-print-directory deps-npm
 	cd tests/web && npm ci --no-audit --no-fund --loglevel=error
 	node tests/web/browser_tour.js $(WEB_DIR)/site $(BUILD_DIR)/edition
+
+# The Debian package, built from this tree by debian/rules (CMake and Ninja, the suite in
+# dh_auto_test) into the parent directory, then checked with lintian.
+# deb-test builds it a second time from a copy of the tree elsewhere and compares the two byte
+# for byte, then installs it into a copy-on-write root of this machine, starts zebdisk from $HOME
+# under Xvfb, hears its music, purges it and looks for anything left behind.
+DEB_DIR      ?= build-deb
+DEB_JOBS     ?= $(shell nproc)
+DEB_VERSION   = $(shell dpkg-parsechangelog -S Version)
+DEB_ARCH      = $(shell dpkg-architecture -qDEB_HOST_ARCH)
+DEB_FILE      = ../zebdisk_$(DEB_VERSION)_$(DEB_ARCH).deb
+DEB_TOOLS    := dpkg-dev debhelper fakeroot lintian
+
+.PHONY: deb deb-test deps-deb deps-deb-tools
+
+deps-deb-tools:
+	$(call install_missing,$(DEB_TOOLS))
+
+# What debian/control asks to build with, as dpkg-checkbuilddeps finds it missing (the names
+# only, without versions and profiles).
+deps-deb: deps-deb-tools
+	$(call install_missing,$(shell dpkg-checkbuilddeps 2>&1 | sed -n 's/.*Unmet build dependencies: //p' | tr ' ' '\n' | grep -E '^[a-z0-9][a-z0-9.+-]+$$'))
+
+deb: deps-deb
+	dpkg-buildpackage -us -uc -b -j$(DEB_JOBS)
+	lintian -I --pedantic --fail-on error,warning ../zebdisk_$(DEB_VERSION)_$(DEB_ARCH).changes
+	@echo "built $(DEB_FILE)"
+
+deb-test: deps-test deb
+	$(MAKE) build
+	rm -rf $(DEB_DIR)/again
+	mkdir -p $(DEB_DIR)/again/zebdisk
+	git ls-files -z --cached --others --exclude-standard --deduplicate | \
+	  tar -c --null -T - --ignore-failed-read 2>/dev/null | tar -x -C $(DEB_DIR)/again/zebdisk
+	cd $(DEB_DIR)/again/zebdisk && DEB_BUILD_OPTIONS=nocheck dpkg-buildpackage -us -uc -b -j$(DEB_JOBS) >../build.log 2>&1 || \
+	  { tail -40 ../build.log; exit 1; }
+	cmp $(DEB_FILE) $(DEB_DIR)/again/$(notdir $(DEB_FILE)) && echo "the package built again is byte-identical"
+	bash tests/package/install_test.sh $(DEB_FILE) $(BUILD_DIR)

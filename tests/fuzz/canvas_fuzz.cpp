@@ -6,10 +6,10 @@
 #include <cstring>
 #include <vector>
 
-#include "app/program_state.h"
 #include "graphics/canvas.h"
 #include "graphics/graphics_start.h"
 #include "graphics/stroke_font.h"
+#include "platform/program_wide.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ private:
 };
 
 void Open() {
-    ResetProgramState();
+    platform::ResetProgramWide();
     for (const graphics::StrokeFontData* font :
          {&graphics::kGothicFont, &graphics::kTriplexFont, &graphics::kSansSerifFont, &graphics::kSmallFont})
         RegisterBGIfont(*font);

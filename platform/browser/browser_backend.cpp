@@ -1,0 +1,342 @@
+// The browser tab: one canvas showing the text screen or the graphics frame through the one
+// rendering path (RenderText/RenderGraphics), keys from the page's keydown events mapped as in the
+// window, and the music mixed by libxmp into WebAudio. The page's side is zebdisk-page.js
+// (browser_page.js here); the calls below are all that passes between the two.
+//
+// Every wait hands the tab back to the browser (Asyncify unwinds the program's stack and
+// rewinds it when the wait ends): a page that waits for a key has no timer running at all in
+// graphics mode, and one every 250 ms for the blink in text mode.
+#include "platform/browser/browser_backend.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "platform/key_script.h"
+#include "platform/live/live_window.h"
+#include "platform/live/pacing.h"
+#include "platform/program_end.h"
+#include "platform/sound/module_player.h"
+
+// clang-format off
+// A picture for the canvas, of which only the `count` areas (x, y, w, h each) are new.
+EM_JS(void, zeb_page_show, (const uint8_t* rgba, int width, int height, const int* areas, int count), {
+    Module.page.show(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height,
+                     HEAP32.subarray(areas >> 2, (areas >> 2) + 4 * count));
+});
+// The next key or click: usage | mods << 16, its text in `text`; -1 when none is waiting.
+EM_JS(int, zeb_page_next_event, (char* text, int size), {
+    const event = Module.page.nextEvent();
+    if (!event) return -1;
+    stringToUTF8(event.text, text, size);
+    return event.code;
+});
+// Resolves after ms milliseconds, or at once when a key or click comes; ms < 0: only then.
+// ranMs: how long the program has run so far between its waits, in all; presentMs: how much
+// of that went into rendering and putting up pictures.
+EM_ASYNC_JS(void, zeb_page_wait, (double ms, double ranMs, double presentMs), {
+    await Module.page.wait(ms, ranMs, presentMs);
+});
+EM_JS(void, zeb_page_message, (const char* text), {
+    Module.page.message(UTF8ToString(text));
+});
+// The deep link's key script: its length in bytes, and with `into` the script itself, once.
+EM_JS(int, zeb_page_deep_link, (char* into, int size), {
+    const keys = Module.page.deepLink(into != 0);
+    if (into) stringToUTF8(keys, into, size);
+    return lengthBytesUTF8(keys);
+});
+EM_JS(void, zeb_page_toggle_fullscreen, (), {
+    Module.page.toggleFullscreen();
+});
+EM_JS(bool, zeb_page_audio_available, (), {
+    return Module.page.audioAvailable();
+});
+EM_JS(bool, zeb_page_audio_start, (int rate), {
+    return Module.page.audioStart(rate, function(frames) {
+        const at = _zeb_mix(frames) >> 1;
+        return HEAP16.subarray(at, at + 2 * frames);
+    });
+});
+EM_JS(void, zeb_page_audio_stop, (), {
+    Module.page.audioStop();
+});
+EM_JS(void, zeb_page_reload, (), {
+    Module.page.reload();
+});
+// clang-format on
+
+namespace platform {
+namespace {
+
+// The bits of zeb_page_next_event's code besides the key's USB HID usage.
+constexpr int kEventCtrl = 1 << 16, kEventAlt = 1 << 17, kEventNumLock = 1 << 18, kEventRepeat = 1 << 19,
+              kEventClick = 1 << 20;
+
+// A deep link's key comes after as many polls as the replay's.
+constexpr int kPollsPerScriptKey = 1000;
+
+ModuleMixer* mixing = nullptr;  // the module zeb_mix plays; set while the music runs
+std::vector<int16_t> mixed;
+
+class BrowserPlayer : public ModulePlayer {
+public:
+    ~BrowserPlayer() override { StopModule(); }
+
+    void InitPlayer() override {
+        devices_.clear();
+        if (zeb_page_audio_available()) devices_.push_back({0, "Browser audio output"});
+        devices_.push_back({static_cast<uint8_t>(devices_.size()), "No sound", true});
+    }
+
+    void StopModule() override {
+        if (!module_) return;
+        zeb_page_audio_stop();
+        mixing = nullptr;
+        module_.reset();
+    }
+
+private:
+    // The same statuses as the window's player.
+    uint16_t Start(unsigned device, int rate, bool skipVolumeSlide, bool repeat,
+                   const std::string& path) override {
+        if (module_) return ModuleMixer::kAlreadyPlaying;
+        if (devices_.empty()) InitPlayer();
+        if (device == kNoSoundDevice || devices_[std::min<std::size_t>(device, devices_.size() - 1)].noOutput)
+            return ModuleMixer::kNoOutput;
+        uint16_t status;
+        auto module = OpenModule(path, rate, repeat, skipVolumeSlide, status);
+        if (!module) return status;
+        mixing = module.get();
+        if (!zeb_page_audio_start(rate)) {
+            mixing = nullptr;
+            return ModuleMixer::kOutputFailed;
+        }
+        module_ = std::move(module);
+        return ModuleMixer::kPlaying;
+    }
+};
+
+// Loads the page afresh, without its deep link: the edition starts from the welcome screen.
+[[noreturn]] void RestartBrowserPage() {
+    zeb_page_reload();
+    for (;;) zeb_page_wait(-1, 0, 0);  // until the page goes
+}
+
+class BrowserBackend final : public Backend, private LiveScreen {
+public:
+    BrowserBackend() {
+        const int length = zeb_page_deep_link(nullptr, 0);
+        std::string link(static_cast<std::size_t>(length) + 1, '\0');
+        zeb_page_deep_link(link.data(), length + 1);
+        link.resize(static_cast<std::size_t>(length));
+        if (!link.empty()) {
+            std::string error;
+            if (auto keys = ParseKeyScript(link, error))
+                script_ = std::move(*keys);
+            else
+                zeb_page_message(("The link's keys cannot be read (" + error +
+                                  "); the edition starts from the beginning.")
+                                     .c_str());
+        }
+    }
+
+    void PollInput(KeyQueue& keys) override {
+        pacing_.Poll(keys);
+        if (++polls_ >= kPollsPerScriptKey && keys.Empty()) TypeScriptKey(keys);
+    }
+
+    void WaitInput(KeyQueue& keys) override {
+        TypeScriptKey(keys);
+        pacing_.WaitKey(keys);
+    }
+
+    void Sleep(uint16_t ms, KeyQueue& keys) override { pacing_.Delay(ms, keys); }
+
+    void KeyRead(uint8_t) override { polls_ = 0; }
+
+    // The tab shows a picture only when the program hands it back, at its next wait; drawing
+    // between two waits takes a few milliseconds at most. So a change is only noted, and the
+    // drawing code never has to be resumable (see CMakeLists.txt here).
+    void TextChanged(const TextScreen& screen) override {
+        screen_ = &screen;
+        pacing_.Changed();
+    }
+
+    bool OpenGraphics(const GraphicsFrame& frame) override {
+        frame_ = &frame;
+        graphicsShown_ = false;
+        pacing_.SetGraphics(true);
+        return true;
+    }
+
+    void GraphicsChanged() override { pacing_.Changed(); }
+    void TextDrawn(const DrawnText&) override { pacing_.TextDrawn(); }
+
+    void CloseGraphics() override {
+        frame_ = nullptr;
+        shownText_.Forget();
+        pacing_.SetGraphics(false);
+    }
+
+    MusicPlayer& Player() override { return player_; }
+
+    // The last screen stays, and a key or a click ends the run, so main starts the next one.
+    void Finish(int exitCode) override {
+        player_.StopModule();
+        pacing_.PresentIfDirty();
+        std::string note = "The edition has ended";
+        if (exitCode != 0) note += " (exit code " + std::to_string(exitCode) + ")";
+        zeb_page_message((note + ". A key or a click starts it again.").c_str());
+        for (;;) {
+            pacing_.PresentIfDirty();
+            if (NextEvent(nullptr) >= 0) break;
+            HandBack(pacing_.WakeBefore(kForever) - Now());
+            pacing_.StepBlink();
+        }
+        while (NextEvent(nullptr) >= 0) {
+        }
+        zeb_page_message("");
+    }
+
+    // The browser build has no C++ exceptions (Asyncify cannot resume a wait inside a try block
+    // compiled for them), so an end from deep inside the program finishes here: the music stops,
+    // the last screen stays until a key or a click, and the page starts again.
+    [[noreturn]] void EndHere(int exitCode) override {
+        Finish(exitCode);
+        RestartBrowserPage();
+    }
+
+private:
+    static double Now() { return emscripten_get_now(); }
+    double NowMs() override { return Now(); }
+
+    // Hands the tab back to the browser until wakeMs at the latest, then takes in what came
+    // meanwhile.
+    void WaitForEvents(double wakeMs, KeyQueue& keys) override {
+        HandBack(wakeMs - Now());
+        while (TakeEvent(keys)) {
+        }
+    }
+
+    // For up to ms (infinite: until an event).
+    void HandBack(double ms) {
+        ranMs_ += Now() - resumed_;
+        zeb_page_wait(std::isinf(ms) ? -1 : std::max(0.0, ms), ranMs_, presentMs_);
+        resumed_ = Now();
+    }
+
+    // The next key or click of the page, -1 when none; its text into `text`.
+    static int NextEvent(std::string* text) {
+        char buffer[16] = {};
+        const int code = zeb_page_next_event(buffer, sizeof buffer);
+        if (text) *text = buffer;
+        return code;
+    }
+
+    bool TakeEvent(KeyQueue& keys) {
+        std::string text;
+        const int code = NextEvent(&text);
+        if (code < 0) return false;
+        if (code & kEventClick) return true;
+        // The character the key carries, for Ctrl+letter; a printable key's text is one.
+        const auto decoded = DecodeUtf8(text);
+        const char32_t layoutChar =
+            decoded && static_cast<std::size_t>(decoded->length) == text.size() ? decoded->value : 0;
+        const WindowKeyMods mods{(code & kEventCtrl) != 0, (code & kEventAlt) != 0, (code & kEventNumLock) != 0};
+        const WindowKey mapped = MapKeyDown(static_cast<uint16_t>(code & 0xFFFF), layoutChar, mods);
+        switch (mapped.kind) {
+            case WindowKey::Kind::kNone:
+                // Ctrl+key types nothing; Ctrl+Alt is AltGr, which types its character.
+                if (!(mods.ctrl && !mods.alt)) QueueTextInput(text, keys);
+                break;
+            case WindowKey::Kind::kCode: keys.Push(mapped.value); break;
+            case WindowKey::Kind::kExtended: keys.PushExtended(mapped.value); break;
+            case WindowKey::Kind::kToggleFullscreen:
+                if (!(code & kEventRepeat)) zeb_page_toggle_fullscreen();
+                break;
+        }
+        return true;
+    }
+
+    // A deep link's keys come one at a time, as the program asks for them.
+    void TypeScriptKey(KeyQueue& keys) {
+        if (!keys.Empty() || typed_ >= script_.size()) return;
+        const ScriptKey key = script_[typed_++];
+        if (key.extended)
+            keys.PushExtended(key.code);
+        else
+            keys.Push(key.code);
+    }
+
+    // Renders what changed since the last picture (what the Canvas drew; in text mode the cells
+    // that look different, a blink only the cursor's) and puts up only that.
+    void Present(bool blinkVisible) override {
+        const double began = Now();
+        const int width = kGraphicsWidth, height = frame_ ? kGraphicsHeight : kTextPixelHeight;
+        std::vector<uint32_t>& pixels = frame_ ? graphicsPixels_ : textPixels_;
+        pixels.resize(static_cast<std::size_t>(width) * height);
+        rgba_.resize(pixels.size());
+        std::vector<FrameArea> areas;
+        if (frame_) {
+            areas = frame_->changes.Take();
+            if (!graphicsShown_) areas = {{0, 0, kGraphicsWidth, kGraphicsHeight}};
+            graphicsShown_ = true;
+            for (const FrameArea& area : areas) RenderGraphics(*frame_, area, pixels);
+        } else {
+            areas = shownText_.Render(*screen_, blinkVisible, pixels);
+        }
+        if (!areas.empty()) {
+            // 0xAARRGGBB to the canvas's R, G, B, A bytes.
+            std::vector<int> boxes;
+            for (const FrameArea& area : areas) {
+                for (int y = area.y; y < area.y + area.h; ++y) {
+                    const std::size_t row = static_cast<std::size_t>(y) * width;
+                    for (int x = area.x; x < area.x + area.w; ++x) {
+                        const uint32_t p = pixels[row + x];
+                        rgba_[row + x] = (p & 0xFF00FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16);
+                    }
+                }
+                boxes.insert(boxes.end(), {area.x, area.y, area.w, area.h});
+            }
+            zeb_page_show(reinterpret_cast<const uint8_t*>(rgba_.data()), width, height, boxes.data(),
+                          static_cast<int>(areas.size()));
+        }
+        presentMs_ += Now() - began;
+    }
+
+    const TextScreen* screen_ = &Console();
+    const GraphicsFrame* frame_ = nullptr;
+    // The pictures as last rendered (0xAARRGGBB), and as the canvas takes them.
+    std::vector<uint32_t> graphicsPixels_, textPixels_, rgba_;
+    bool graphicsShown_ = false;  // the canvas holds the frame as last put up
+    ShownText shownText_;
+    double resumed_ = Now();  // when the program last got the tab back
+    double ranMs_ = 0;
+    double presentMs_ = 0;
+    int polls_ = 0;
+    LivePacing pacing_{*this, false};
+    std::vector<ScriptKey> script_;
+    std::size_t typed_ = 0;
+    BrowserPlayer player_;
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> MakeBrowserBackend() {
+    return std::make_unique<BrowserBackend>();
+}
+
+}  // namespace platform
+
+// The page's audio callback: the next `frames` stereo frames of the music, 16-bit interleaved.
+extern "C" EMSCRIPTEN_KEEPALIVE const int16_t* zeb_mix(int frames) {
+    using platform::mixed;
+    mixed.assign(static_cast<std::size_t>(std::max(frames, 0)) * 2, 0);
+    if (platform::mixing) platform::mixing->Mix(mixed.data(), frames);
+    return mixed.data();
+}
