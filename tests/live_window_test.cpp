@@ -244,7 +244,8 @@ TEST(WindowPicture, AreasEnlargedOneByOneMatchThePictureEnlargedWhole) {
         for (int y = 0; y < fit.h; y += 7)
             for (int x = 0; x < fit.w; x += 5)
                 ASSERT_EQ(whole[static_cast<std::size_t>(fit.y + y) * c.windowW + fit.x + x],
-                          picture[static_cast<std::size_t>(y * c.pictureH / fit.h) * 640 + x * 640 / fit.w])
+                          picture[static_cast<std::size_t>((2 * y + 1) * c.pictureH / (2 * fit.h)) * 640 +
+                                  (2 * x + 1) * 640 / (2 * fit.w)])
                     << "window pixel " << x << "," << y;
         // The picture in pieces, each drawn over a window that is still blank there.
         std::vector<uint32_t> pieces(whole.size(), 0);

@@ -2,7 +2,8 @@
 // audio thread. The program's mixer fills the ring on the page's main thread a block of about
 // 0.1 s at a time, when the worklet asks for one, so the main thread is called ten times a
 // second instead of for every quantum, and a busy moment of the program is bridged by the
-// blocks still in the ring. Loaded as a script beside the page's; zebdisk-page.js hands the
+// blocks still in the ring. At the end the ring plays out (the end of the fade is in it) and the
+// worklet says so. Loaded as a script beside the page's; zebdisk-page.js hands the
 // text of zebAudioWorklet to the worklet (a page opened from disk may load no worklet file).
 'use strict';
 function zebAudioWorklet() {
@@ -19,13 +20,18 @@ function zebAudioWorklet() {
       this.asked = 0;                                         // frames asked for, not yet here
       this.played = 0;                                        // frames played so far
       this.underruns = 0;                                     // quanta the ring ran dry in
-      this.port.onmessage = (event) => this.take(event.data);
+      this.ending = false;                                    // no more blocks: play out the ring
+      this.port.onmessage = (event) => {
+        if (event.data === 'end') this.ending = true;
+        else this.take(event.data);
+      };
       this.askForMore();
     }
 
     // Asks for blocks until the ring and what is on its way hold `blocks` of them; the message
     // also tells the page how playing goes.
     askForMore() {
+      if (this.ending) return;
       let frames = 0;
       while (this.queued + this.asked + frames < this.blocks * this.blockFrames) frames += this.blockFrames;
       if (frames === 0) return;
@@ -55,6 +61,12 @@ function zebAudioWorklet() {
       }
       left.fill(0, frames);
       right.fill(0, frames);
+      if (this.ending) {
+        this.queued -= frames;
+        if (this.queued > 0) return true;
+        this.port.postMessage('played out');
+        return false;
+      }
       // Before the first block arrives the music has not begun; after that a gap is heard.
       if (frames < left.length && this.played > 0) ++this.underruns;
       this.queued -= frames;

@@ -5,7 +5,9 @@
 'use strict';
 (function () {
   const canvas = document.getElementById('screen');
-  const context = canvas.getContext('2d', { alpha: false });
+  // Not synchronised with the page's other painting: a picture goes up without a composited
+  // frame of the whole page behind it.
+  const context = canvas.getContext('2d', { alpha: false, desynchronized: true });
   const messageLine = document.getElementById('message');
 
   // KeyboardEvent.code as a USB HID usage id, for the keys the window maps by position.
@@ -82,10 +84,13 @@
         canvas.width = width;
         canvas.height = height;
       }
-      if (!image || image.width !== width || image.height !== height) image = context.createImageData(width, height);
+      // The picture as the program holds it, without a copy; a new one when its memory moved.
+      if (!image || image.data.buffer !== rgba.buffer || image.data.byteOffset !== rgba.byteOffset ||
+          image.width !== width || image.height !== height) {
+        image = new ImageData(new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, width * height * 4), width, height);
+      }
       for (let i = 0; i + 3 < areas.length; i += 4) {
         const [x, y, w, h] = areas.subarray(i, i + 4);
-        image.data.set(rgba.subarray(y * width * 4, (y + h) * width * 4), y * width * 4);
         context.putImageData(image, 0, 0, x, y, w, h);
       }
       ++zeb.pictures;
@@ -150,29 +155,38 @@
     openAudio(rate, mix) {
       let audioContext;
       try {
-        // The ring holds 0.2 s and more: the output may ask for large pieces, seldom.
-        audioContext = new AudioContext({ sampleRate: rate, latencyHint: 'playback' });
+        // An output that asks for a quarter of a second at a time wakes the audio threads seldom;
+        // the ring holds three times as much (see startRingPlayer), the fade's end plays out.
+        audioContext = new AudioContext({ sampleRate: rate, latencyHint: 0.25 });
       } catch (e) {
         return false;
       }
       const analyser = audioContext.createAnalyser();
       analyser.connect(audioContext.destination);
-      const audio = { context: audioContext, node: null, analyser, blocks: 0, played: 0, underruns: 0, rate };
+      const audio = { context: audioContext, node: null, analyser, blocks: 0, played: 0, underruns: 0, rate,
+                      ringSeconds: 0 };
       zeb.audio = audio;
       startRingPlayer(audio, mix).catch((error) => {
         if (zeb.audio === audio) console.error('The music cannot play: ' + error);
       });
       return true;
     },
+    // The program has stopped the music: what is in the ring still plays (the fade's end), then
+    // the output closes.
     audioStop() {
-      if (!zeb.audio) return;
-      zeb.musicPlayed.push({ seconds: zeb.audio.played / zeb.audio.rate, underruns: zeb.audio.underruns });
-      if (zeb.audio.node) {
-        zeb.audio.node.port.onmessage = null;
-        zeb.audio.node.disconnect();
-      }
-      zeb.audio.context.close();
+      const audio = zeb.audio;
+      if (!audio) return;
+      zeb.musicPlayed.push({ seconds: audio.played / audio.rate, underruns: audio.underruns });
       zeb.audio = null;
+      const close = () => {
+        if (audio.context.state !== 'closed') audio.context.close();
+      };
+      if (!audio.node || audio.context.state !== 'running') return close();
+      audio.node.port.onmessage = (event) => {
+        if (event.data === 'played out') close();
+      };
+      audio.node.port.postMessage('end');
+      setTimeout(close, 1000 * (audio.ringSeconds + 1));  // however the worklet fares
     },
   };
 
@@ -183,10 +197,14 @@
     const code = '(' + zebAudioWorklet.toString() + ')();';
     await audio.context.audioWorklet.addModule('data:text/javascript;charset=utf-8,' + encodeURIComponent(code));
     if (zeb.audio !== audio) return;  // stopped meanwhile
-    // About 0.1 s a block at every rate the setup offers, three of them ahead.
+    // About 0.1 s a block at every rate the setup offers. The output takes the music in pieces
+    // as long as its latency, all at once: the ring holds three of them, and three blocks at least.
     const blockFrames = audio.rate <= 6000 ? 512 : audio.rate <= 12000 ? 1024 : 2048;
+    const latency = (audio.context.baseLatency || 0) + (audio.context.outputLatency || 0);
+    const blocks = Math.max(3, Math.ceil((3 * latency * audio.rate) / blockFrames));
+    audio.ringSeconds = (blocks * blockFrames) / audio.rate;
     const node = new AudioWorkletNode(audio.context, 'zeb-ring-player', {
-      numberOfInputs: 0, outputChannelCount: [2], processorOptions: { blockFrames, blocks: 3 },
+      numberOfInputs: 0, outputChannelCount: [2], processorOptions: { blockFrames, blocks },
     });
     node.port.onmessage = (event) => {
       const { frames, played, underruns } = event.data;

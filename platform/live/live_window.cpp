@@ -96,9 +96,14 @@ PictureRect FitPicture(int outputWidth, int outputHeight) {
 }
 
 namespace {
-// The first window pixel, of `size` across the fit, that shows picture pixel `at` or one after it.
+// The picture pixel that window pixel `at` of `size` across the fit shows: the one under its centre.
+int Showing(int at, int pictureSize, int size) {
+    return static_cast<int>((2LL * at + 1) * pictureSize / (2LL * size));
+}
+// The first window pixel that shows picture pixel `at` or one after it.
 int FirstShowing(int at, int pictureSize, int size) {
-    return static_cast<int>((static_cast<long long>(at) * size + pictureSize - 1) / pictureSize);
+    const long long twice = 2LL * at * size - pictureSize;  // 2 * size * (centre of the window pixel)
+    return twice <= 0 ? 0 : static_cast<int>((twice + 2LL * pictureSize - 1) / (2LL * pictureSize));
 }
 }  // namespace
 
@@ -109,10 +114,10 @@ PictureRect ScaleArea(std::span<const uint32_t> picture, int width, int height, 
     const int top = FirstShowing(area.y, height, fit.h), bottom = FirstShowing(area.y + area.h, height, fit.h);
     std::vector<int> columns(static_cast<std::size_t>(right - left));
     for (int x = left; x < right; ++x)
-        columns[static_cast<std::size_t>(x - left)] = static_cast<int>(static_cast<long long>(x) * width / fit.w);
+        columns[static_cast<std::size_t>(x - left)] = Showing(x, width, fit.w);
     int lastSource = -1;
     for (int y = top; y < bottom; ++y) {
-        const int source = static_cast<int>(static_cast<long long>(y) * height / fit.h);
+        const int source = Showing(y, height, fit.h);
         uint32_t* out = window + static_cast<std::ptrdiff_t>(fit.y + y) * pitch + fit.x + left;
         if (source == lastSource) {
             std::copy(out - pitch, out - pitch + (right - left), out);

@@ -43,9 +43,9 @@ struct PictureRect {
 PictureRect FitPicture(int outputWidth, int outputHeight);
 
 // Copies `area` of a picture (width x height pixels) into the window's pixels, enlarged
-// nearest-neighbour into `fit`: window pixel (x, y) of the fit shows picture pixel
-// (x * width / fit.w, y * height / fit.h), whichever area it is copied with. Returns the window
-// pixels it wrote; `pitch` is the window's row length in pixels.
+// nearest-neighbour into `fit`: each window pixel shows the picture pixel under its centre,
+// whichever area it is copied with. Returns the window pixels it wrote; `pitch` is the
+// window's row length in pixels.
 PictureRect ScaleArea(std::span<const uint32_t> picture, int width, int height, const FrameArea& area,
                       const PictureRect& fit, uint32_t* window, int pitch);
 
