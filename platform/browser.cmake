@@ -74,8 +74,8 @@ target_link_options(zebdisk PRIVATE
   -sALLOW_MEMORY_GROWTH -sINITIAL_MEMORY=33554432 -sTOTAL_STACK=1048576
   --embed-file ${zeb_mod}@/zeb1.mod)
 
-# The site: the page, its script, and the module again for readers who want it on its own.
-foreach(file browser_index.html:index.html browser_page.js:zebdisk-page.js)
+# The site: the page, its scripts, and the module again for readers who want it on its own.
+foreach(file browser_index.html:index.html browser_page.js:zebdisk-page.js browser_document.js:zebdisk-document.js)
   string(REPLACE ":" ";" pair ${file})
   list(GET pair 0 from)
   list(GET pair 1 to)

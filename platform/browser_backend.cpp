@@ -18,6 +18,7 @@
 #include "platform/key_script.h"
 #include "platform/poll_pacer.h"
 #include "platform/program_end.h"
+#include "platform/screen_text.h"
 #include "platform/sdl_keys.h"
 #include "platform/xmp_player.h"
 
@@ -47,6 +48,15 @@ EM_JS(int, zeb_page_deep_link, (char* into, int size), {
     const keys = Module.page.deepLink(into != 0);
     if (into) stringToUTF8(keys, into, size);
     return lengthBytesUTF8(keys);
+});
+// The text of the screen on show, its lines joined by newlines.
+EM_JS(void, zeb_page_text, (const char* lines), {
+    Module.page.text(UTF8ToString(lines));
+});
+// The program waits for a key: the keys it has read so far, in key-script notation, and whether
+// the screen is a new one since the last such wait (rather than the same one with typed text).
+EM_JS(void, zeb_page_address, (const char* keys, bool newScreen), {
+    Module.page.address(UTF8ToString(keys), newScreen);
 });
 EM_JS(void, zeb_page_toggle_fullscreen, (), {
     Module.page.toggleFullscreen();
@@ -139,13 +149,21 @@ public:
                                   "); the edition starts from the beginning.")
                                      .c_str());
         }
+        linkPending_ = !script_.empty();
         nextBlink_ = Now() + kBlinkHalfPeriodMs;
     }
 
     void PollInput(KeyQueue& keys) override {
         keys_ = &keys;
-        if (pacer_.Poll()) PausePolling(keys);
+        if (pacer_.Poll() && !FastForwarding()) PausePolling(keys);
         if (++polls_ >= kPollsPerScriptKey && keys.Empty()) TypeScriptKey(keys);
+    }
+
+    void BeforeKeyRead() override {
+        if (FastForwarding() || pendingZero_) return;
+        const bool newScreen = clears_ != lastAddressClears_;
+        lastAddressClears_ = clears_;
+        zeb_page_address(read_.c_str(), newScreen);
     }
 
     void WaitInput(KeyQueue& keys) override {
@@ -156,12 +174,13 @@ public:
             if (dirty_) Present();
             Wait(frame_ ? -1 : nextBlink_ - Now(), keys);
         }
-        if (dirty_) Present();
+        if (dirty_ && !FastForwarding()) Present();
     }
 
     void Sleep(uint16_t ms, KeyQueue& keys) override {
         keys_ = &keys;
         pacer_.Paused();
+        if (FastForwarding()) return;
         const double deadline = Now() + ms;
         for (;;) {
             PresentIfDue();
@@ -171,22 +190,46 @@ public:
         }
     }
 
-    void KeyRead(uint8_t) override { polls_ = 0; }
+    // The keys read so far make the address of the screen; an extended key is read as 0 and
+    // its scan code, and named once both have come.
+    void KeyRead(uint8_t code) override {
+        polls_ = 0;
+        texts_.KeyRead();
+        if (pendingZero_) {
+            read_ += KeyScriptName({code, true});
+            pendingZero_ = false;
+        } else if (code == 0) {
+            pendingZero_ = true;
+        } else {
+            read_ += KeyScriptName({code});
+        }
+        if (typed_ == script_.size() && keys_ && keys_->Empty()) linkPending_ = false;
+    }
 
     void TextChanged(const TextScreen& screen) override {
         screen_ = &screen;
+        if (screen.clears != consoleClears_) {
+            consoleClears_ = screen.clears;
+            ++clears_;
+        }
+        consoleChanged_ = true;
         Changed();
     }
 
     bool OpenGraphics(const GraphicsFrame& frame) override {
         frame_ = &frame;
         dirty_ = true;
+        ScreenCleared();
         return true;
     }
 
     void GraphicsChanged() override { Changed(); }
 
-    void TextDrawn(const DrawnText&) override {
+    void BeforeClearDevice() override { ScreenCleared(); }
+
+    void TextDrawn(const DrawnText& text) override {
+        texts_.Drawn(text);
+        if (FastForwarding()) return;
         const double now = Now();
         textClock_ = std::max(textClock_, now) + kTextPaceMs;
         if (textClock_ - now < kFrameMs) return;
@@ -197,6 +240,7 @@ public:
     void CloseGraphics() override {
         frame_ = nullptr;
         dirty_ = true;
+        ScreenCleared();
     }
 
     MusicPlayer& Player() override { return player_; }
@@ -205,6 +249,7 @@ public:
     void Finish(int exitCode) override {
         player_.StopModule();
         if (dirty_) Present();
+        HandOverText();
         std::string note = "The edition has ended";
         if (exitCode != 0) note += " (exit code " + std::to_string(exitCode) + ")";
         zeb_page_message((note + ". A key or a click starts it again.").c_str());
@@ -221,6 +266,35 @@ public:
 
 private:
     static double Now() { return emscripten_get_now(); }
+
+    // While a deep link's keys are still to be read, the program's waits pass at once, as in the
+    // replay, and no picture goes up: the link opens its screen as fast as the program draws.
+    // From its last key on, time is real again.
+    bool FastForwarding() const { return linkPending_; }
+
+    void ScreenCleared() {
+        texts_.Cleared();
+        ++clears_;
+    }
+
+    // The screen's text for the page, when it differs from what the page has.
+    void HandOverText() {
+        const bool graphics = frame_ != nullptr;
+        const bool changed = graphics != textOfGraphics_ ||
+                             (graphics ? texts_.Version() != textsVersion_ : consoleChanged_);
+        if (!changed && handedAnyText_) return;
+        textOfGraphics_ = graphics;
+        textsVersion_ = texts_.Version();
+        consoleChanged_ = false;
+        std::string joined;
+        for (const std::string& line : graphics ? GraphicsTexts(texts_.OnShow()) : ConsoleTexts(*screen_))
+            joined += line + "\n";
+        if (!joined.empty()) joined.pop_back();
+        if (handedAnyText_ && joined == handedText_) return;
+        handedAnyText_ = true;
+        handedText_ = std::move(joined);
+        zeb_page_text(handedText_.c_str());
+    }
 
     // The tab shows a picture only when the program hands it back, at its next wait; drawing
     // between two waits takes a few milliseconds at most. So a change is only noted here, and
@@ -321,6 +395,7 @@ private:
         const double began = Now();
         lastPresent_ = began;
         dirty_ = false;
+        HandOverText();
         const int width = kGraphicsWidth, height = frame_ ? kGraphicsHeight : kTextPixelHeight;
         pixels_.resize(static_cast<std::size_t>(width) * height);
         if (frame_) {
@@ -366,6 +441,18 @@ private:
     PollPacer pacer_;
     std::vector<ScriptKey> script_;
     std::size_t typed_ = 0;
+    bool linkPending_ = false;       // the link has keys the program has not read yet
+    std::string read_;               // the keys read so far, as a key script
+    bool pendingZero_ = false;       // the first code of an extended key came
+    uint32_t clears_ = 0;            // screen clears and mode switches so far
+    uint32_t consoleClears_ = Console().clears;
+    uint32_t lastAddressClears_ = UINT32_MAX;  // the first address is a new screen
+    ScreenTexts texts_;
+    uint64_t textsVersion_ = 0;
+    bool consoleChanged_ = true;
+    bool textOfGraphics_ = false;
+    bool handedAnyText_ = false;
+    std::string handedText_;  // what the page has
     BrowserPlayer player_;
 };
 

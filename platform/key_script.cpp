@@ -79,4 +79,14 @@ std::optional<std::vector<ScriptKey>> ParseKeyScript(std::string_view script, st
     return keys;
 }
 
+std::string KeyScriptName(const ScriptKey& key) {
+    for (const NamedKey& named : kNamedKeys)
+        if (named.key == key) return "{" + std::string(named.name) + "}";
+    if (!key.extended && key.code > ' ' && key.code < 0x7F && key.code != '{')
+        return std::string(1, static_cast<char>(key.code));
+    // An extended key without a name: its two codes.
+    if (key.extended) return "{0}{" + std::to_string(key.code) + "}";
+    return "{" + std::to_string(key.code) + "}";
+}
+
 }  // namespace platform

@@ -21,4 +21,8 @@ struct ScriptKey {
 // {NNN} a raw code 0-255. Returns nullopt and sets `error` for a script it cannot read.
 std::optional<std::vector<ScriptKey>> ParseKeyScript(std::string_view script, std::string& error);
 
+// One key in that notation, as ParseKeyScript reads it back: a printable ASCII character as it
+// is, a named key by its name, any other code as {NNN}.
+std::string KeyScriptName(const ScriptKey& key);
+
 }  // namespace platform
