@@ -155,11 +155,13 @@ public:
 
     void PollInput(KeyQueue& keys) override {
         keys_ = &keys;
-        if (pacer_.Poll() && !FastForwarding()) PausePolling(keys);
         if (++polls_ >= kPollsPerScriptKey && keys.Empty()) TypeScriptKey(keys);
+        LinkTyped(keys);
+        if (pacer_.Poll() && !FastForwarding()) PausePolling(keys);
     }
 
     void BeforeKeyRead() override {
+        LinkTyped(Keys());
         if (FastForwarding() || pendingZero_) return;
         const bool newScreen = clears_ != lastAddressClears_;
         lastAddressClears_ = clears_;
@@ -170,6 +172,7 @@ public:
         keys_ = &keys;
         pacer_.Paused();
         TypeScriptKey(keys);
+        LinkTyped(keys);
         while (keys.Empty()) {
             if (dirty_) Present();
             Wait(frame_ ? -1 : nextBlink_ - Now(), keys);
@@ -203,7 +206,6 @@ public:
         } else {
             read_ += KeyScriptName({code});
         }
-        if (typed_ == script_.size() && keys_ && keys_->Empty()) linkPending_ = false;
     }
 
     void TextChanged(const TextScreen& screen) override {
@@ -267,10 +269,13 @@ public:
 private:
     static double Now() { return emscripten_get_now(); }
 
-    // While a deep link's keys are still to be read, the program's waits pass at once, as in the
-    // replay, and no picture goes up: the link opens its screen as fast as the program draws.
-    // From its last key on, time is real again.
+    // Until the program asks for a key that a deep link does not have, its waits pass at once,
+    // as in the replay, and no picture goes up: the link opens its screen as fast as the program
+    // draws it. From there on, time is real again.
     bool FastForwarding() const { return linkPending_; }
+    void LinkTyped(const KeyQueue& keys) {
+        if (linkPending_ && typed_ == script_.size() && keys.Empty()) linkPending_ = false;
+    }
 
     void ScreenCleared() {
         texts_.Cleared();
