@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/scripted_backend.h"
+#include "platform/replay/scripted_backend.h"
 
 namespace {
 
@@ -30,11 +30,27 @@ TEST(KeyScript, CharactersNamesAndRawCodes) {
     }
 }
 
-TEST(KeyScript, UnreadableScriptsAreRefused) {
-    for (const char* script : {"{Enter", "{Nope}", "{256}", "{-1}", "{}", "a\xFF", "€"}) {
+// Each refusal says where (the byte, from 1) and what: a reader must find it in a long script.
+TEST(KeyScript, UnreadableScriptsAreRefusedWithTheByteAndTheReason) {
+    struct Case {
+        const char* script;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"{Enter", "byte 1: { without its }"},
+        {"nq{Nope}", "byte 3: unknown key {Nope}"},
+        {"{256}", "byte 1: unknown key {256}"},
+        {"x{999}", "byte 2: unknown key {999}"},
+        {"{-1}", "byte 1: unknown key {-1}"},
+        {"{}", "byte 1: unknown key {}"},
+        {"a\xFF", "byte 2: broken UTF-8"},
+        {"\xFFn", "byte 1: broken UTF-8"},
+        {"ab\n€", "byte 4: no key of code page 437 for €"},
+    };
+    for (const Case& c : cases) {
         std::string error;
-        EXPECT_FALSE(platform::ParseKeyScript(script, error)) << script;
-        EXPECT_FALSE(error.empty()) << script;
+        EXPECT_FALSE(platform::ParseKeyScript(c.script, error)) << c.script;
+        EXPECT_EQ(error, c.error) << c.script;
     }
 }
 

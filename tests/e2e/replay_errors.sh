@@ -13,6 +13,10 @@ mkdir "$WORK/dir"
 touch "$WORK/file"
 printf 'ja9q{Enter}' >"$WORK/music.keys"   # music to the WAV file, then straight to the end
 printf 'nq{Enter}' >"$WORK/quiet.keys"
+printf 'nk' >"$WORK/short.keys"            # runs out at the first mailbox page
+printf 'n\xFFq' >"$WORK/broken.keys"
+printf 'nk{Enter\nq' >"$WORK/unclosed.keys"
+printf 'n{999}' >"$WORK/raw.keys"
 
 usage=1 plain=0
 cases=(
@@ -24,6 +28,10 @@ cases=(
     "4|$plain|cannot create $WORK/file: Not a directory|--specimen $WORK/file"
     "4|$plain|cannot write /nonexistent/a.wav: No such file or directory|--keys $WORK/music.keys --out $WORK/out --frames none --audio /nonexistent/a.wav"
     "4|$plain|cannot write $WORK/dir: Is a directory|--keys $WORK/music.keys --out $WORK/out --frames none --audio $WORK/dir"
+    "2|$plain|$WORK/broken.keys: byte 2: broken UTF-8|--keys $WORK/broken.keys --out $WORK/out"
+    "2|$plain|$WORK/unclosed.keys: byte 3: { without its }|--keys $WORK/unclosed.keys --out $WORK/out"
+    "2|$plain|$WORK/raw.keys: byte 2: unknown key {999}|--keys $WORK/raw.keys --out $WORK/out"
+    "3|$plain|the key script ran out while the program waited for a key|--keys $WORK/short.keys --out $WORK/out"
     "2|$usage|--export needs a directory, not an empty name|--export EMPTY"
     "2|$usage|--out needs a directory, not an empty name|--keys $WORK/quiet.keys --out EMPTY"
     "2|$usage|--poll-rounds needs a number from 1 to 1000000000, not 0|--keys $WORK/quiet.keys --out $WORK/out --poll-rounds 0"
@@ -41,6 +49,8 @@ for line in "${cases[@]}"; do
     [[ $status == "$want" ]] || fail "$arguments: status $status, not $want ($said)"
     if [[ -n $message ]]; then
         grep -qF -- "zebdisk-replay: $message" "$WORK/stderr" || fail "$arguments: said \"$said\", not \"$message\""
+        # Without the usage text, the reason is the one line said.
+        ((shows_usage)) || [[ $(wc -l <"$WORK/stderr") == 1 ]] || fail "$arguments: said more than one line: $said"
     else
         [[ -z $said ]] || fail "$arguments: said \"$said\""
     fi

@@ -316,7 +316,7 @@ async function idleCpu(browser, page, seconds) {
     await browser.close();
   }
   const sizes = {};
-  for (const file of ['index.html', 'zebdisk.js', 'zebdisk-page.js', 'zeb1.mod']) {
+  for (const file of ['index.html', 'zebdisk.js', 'zebdisk-page.js', 'zebdisk-document.js', 'zeb1.mod']) {
     const data = fs.readFileSync(path.join(site, file));
     sizes[file] = { bytes: data.length, gzip: zlib.gzipSync(data, { level: 9 }).length };
   }

@@ -8,12 +8,12 @@
 #include <optional>
 #include <string>
 
-#include "app/edition_export.h"
 #include "app/program.h"
-#include "graphics/font_specimen.h"
 #include "platform/program_end.h"
+#include "platform/replay/edition_export.h"
+#include "platform/replay/font_specimen.h"
+#include "platform/replay/scripted_backend.h"
 #include "platform/run.h"
-#include "platform/scripted_backend.h"
 
 namespace {
 
@@ -68,6 +68,7 @@ std::optional<std::string> ReadScript(const std::string& path, std::string& erro
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::KeepStandardStreamsOpen();
     using platform::exit_status::kWriteFailed;
     std::string keysPath, outDir, specimenDir, exportDir, livePage;
     platform::ReplayOptions options;
@@ -143,7 +144,7 @@ int main(int argc, char** argv) {
     const std::optional<std::string> script = ReadScript(keysPath, error);
     if (!script) return Failed("cannot read " + keysPath + ": " + error, platform::exit_status::kUsage);
     auto keys = platform::ParseKeyScript(*script, error);
-    if (!keys) return UsageError("key script: " + error);
+    if (!keys) return Failed((keysPath == "-" ? "standard input" : keysPath) + ": " + error, platform::exit_status::kUsage);
     options.keys = std::move(*keys);
 
     if (const std::string why = platform::MakeOutputDirectory(outDir); !why.empty())

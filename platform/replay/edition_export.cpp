@@ -1,4 +1,4 @@
-#include "app/edition_export.h"
+#include "platform/replay/edition_export.h"
 
 #include <algorithm>
 #include <array>
@@ -15,14 +15,15 @@
 #include <string_view>
 #include <vector>
 
-#include "app/edition_tour.h"
-#include "edition_search_js.h"
 #include "app/program.h"
+#include "edition_search_js.h"
 #include "platform/cp437.h"
 #include "platform/program_end.h"
+#include "platform/replay/edition_tour.h"
+#include "platform/replay/png_file.h"
+#include "platform/replay/scripted_backend.h"
 #include "platform/run.h"
 #include "platform/screen_text.h"
-#include "platform/scripted_backend.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // 4:3 picture. All waiting is SDL's wait for the next event, woken at the latest when the next
 // thing is due, so a waiting magazine costs no CPU and the window still repaints, resizes and
 // closes.
-#include "platform/sdl_backend.h"
+#include "platform/window/sdl_backend.h"
 
 #include <SDL.h>
 
@@ -19,11 +19,12 @@
 #include <vector>
 
 #include "platform/cp437.h"
+#include "platform/live/live_window.h"
 #include "platform/poll_pacer.h"
 #include "platform/program_end.h"
-#include "platform/sdl_keys.h"
-#include "platform/system_player.h"
-#include "platform/x11_connection.h"
+#include "platform/system_sound/system_player.h"
+#include "platform/window/window_counts.h"
+#include "platform/window/x11_connection.h"
 
 namespace platform {
 namespace {
@@ -61,6 +62,7 @@ public:
 
     void PollInput(KeyQueue& keys) override {
         keys_ = &keys;
+        counts_.Polled();
         // A loop that polls shows its picture in the pause after each run of polls.
         if (pacer_.Poll()) PausePolling(keys);
         const Clock::time_point now = Clock::now();
@@ -121,11 +123,7 @@ public:
 
     MusicPlayer& Player() override { return player_ ? *player_ : silent_; }
 
-    void Finish(int exitCode) override {
-        // A failing start leaves its message on the text screen; the window goes, so say it here.
-        if (exitCode != 0 && !frame_ && screen_) ReportScreen(*screen_);
-        Close();
-    }
+    void Finish(int) override { Close(); }
 
 private:
     void CreateTextures() {
@@ -202,9 +200,11 @@ private:
         const int timeoutMs = static_cast<int>(std::clamp<long long>(left, 0, INT_MAX));
         SDL_Event event;
         const bool got = timeoutMs > 0 && SDL_WaitEventTimeout(&event, timeoutMs) == 1;
+        counts_.Woke();
         if (got) Handle(event, keys);
         Pump(keys);
         StepBlink(Clock::now());
+        counts_.WriteIfAsked();
     }
 
     void Pump(KeyQueue& keys) {
@@ -275,6 +275,7 @@ private:
     void Present() {
         lastPresent_ = Clock::now();
         dirty_ = false;
+        counts_.PictureShown();
         SDL_Texture* texture;
         int width, height;
         if (frame_) {
@@ -303,13 +304,6 @@ private:
         SDL_RenderPresent(renderer_);
     }
 
-    static void ReportScreen(const TextScreen& screen) {
-        std::vector<std::string> rows;
-        for (int row = 0; row < kTextRows; ++row) rows.push_back(RowText(screen, row));
-        while (!rows.empty() && rows.back().empty()) rows.pop_back();
-        for (const std::string& row : rows) std::fprintf(stderr, "%s\n", row.c_str());
-    }
-
     SDL_Window* window_;
     SDL_Renderer* renderer_;
     SDL_Texture* textTexture_ = nullptr;
@@ -331,6 +325,7 @@ private:
     SDL_Rect windowed_{};  // the window's place before it went full screen
     std::unique_ptr<MusicPlayer> player_;
     SilentPlayer silent_;
+    WindowCounts counts_;
 };
 
 // The X server went away: nothing of the window can be closed any more. The music stops, the
