@@ -21,10 +21,10 @@
 #include <vector>
 
 #include "app/program.h"
-#include "app/program_state.h"
 #include "platform/backend.h"
 #include "platform/music_player.h"
 #include "platform/program_end.h"
+#include "platform/program_wide.h"
 #include "platform/replay/edition_tour.h"
 #include "platform/run.h"
 
@@ -106,7 +106,7 @@ struct Run {
     double pollSeconds = 0;
 };
 Run RunProgram(const std::string& keys, long pollsPerKey) {
-    ResetProgramState();
+    platform::ResetProgramWide();
     auto owned = std::make_unique<BenchBackend>(keys, pollsPerKey);
     BenchBackend* backend = owned.get();
     Run run;

@@ -14,8 +14,8 @@
 #include "content/text_tables.h"
 #include "graphics/canvas.h"
 #include "graphics/graphics_start.h"
+#include "platform/program_wide.h"
 #include "tests/support/fake_backend.h"
-#include "tests/support/forget_program_state.h"
 #include "tests/support/text_fit.h"
 
 namespace {
@@ -60,12 +60,12 @@ constexpr TextTable kFramingScreenLines[] = {
 class ContentFit : public ::testing::Test {
 protected:
     void SetUp() override {
-        zebtest::ForgetProgramState();
+        platform::ResetProgramWide();
         zebtest::InstallFakeBackend();
         GraphicsStart();
         ASSERT_TRUE(graphics::IsOpen());
     }
-    void TearDown() override { zebtest::ForgetProgramState(); }
+    void TearDown() override { platform::ResetProgramWide(); }
 };
 
 TEST_F(ContentFit, EveryLineOfEveryTableStaysInsideItsBox) {

@@ -15,8 +15,8 @@
 #include "articles/articles.h"
 #include "graphics/graphics_start.h"
 #include "platform/keyboard.h"
+#include "platform/program_wide.h"
 #include "tests/support/fake_backend.h"
-#include "tests/support/forget_program_state.h"
 #include "tests/support/replay.h"
 
 extern char** environ;
@@ -47,7 +47,7 @@ private:
 };
 
 TEST(KeyFloodTest, TenThousandKeysWhileAPageDrawsFillTheQueueAndTheRestAreDropped) {
-    zebtest::ForgetProgramState();
+    platform::ResetProgramWide();
     auto owned = std::make_unique<FloodingBackend>(10000);
     FloodingBackend& backend = *owned;
     platform::InstallBackend(std::move(owned));
@@ -68,7 +68,7 @@ TEST(KeyFloodTest, TenThousandKeysWhileAPageDrawsFillTheQueueAndTheRestAreDroppe
     EXPECT_EQ(left.front(), 6);  // keys 1-5 turned the pages
     for (std::size_t i = 1; i < left.size(); ++i)
         ASSERT_EQ(left[i], left[i - 1] % 250 + 1) << "out of order at " << i;
-    zebtest::ForgetProgramState();
+    platform::ResetProgramWide();
 }
 
 // Runs zebdisk-replay with this key script and no frame files; its exit status and peak

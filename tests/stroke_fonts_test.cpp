@@ -17,8 +17,8 @@
 #include "platform/backend.h"
 #include "platform/console.h"
 #include "platform/cp437.h"
+#include "platform/program_wide.h"
 #include "platform/replay/font_specimen.h"
-#include "tests/support/forget_program_state.h"
 #include "tests/support/replay.h"
 
 namespace {
@@ -72,7 +72,7 @@ protected:
         graphics::OpenCanvas();
     }
     void TearDown() override { Forget(); }
-    static void Forget() { zebtest::ForgetProgramState(); }
+    static void Forget() { platform::ResetProgramWide(); }
 
     struct Ink {
         int minX = 9999, maxX = -1, minY = 9999, maxY = -1;

@@ -22,6 +22,7 @@ constexpr const char* kUsage =
     "                      [--poll-rounds N] [--audio FILE.wav]\n"
     "       zebdisk-replay --specimen DIR\n"
     "       zebdisk-replay --export DIR [--live-page URL]\n"
+    "       zebdisk-replay --help | --version\n"
     "Runs ZEB-DISK headless: keys come from the script, Delay advances a virtual clock, and DIR gets\n"
     "a frame at every key read, before every screen clear and at the end, plus events.log.\n"
     "--frames changed writes only frames that differ from the last one written, none writes none;\n"
@@ -124,6 +125,9 @@ int main(int argc, char** argv) {
             options.pollRounds = static_cast<int>(n);
         } else if (arg == "--help" || arg == "-h") {
             std::cout << kUsage;
+            return 0;
+        } else if (arg == "--version") {
+            std::cout << "zebdisk-replay " ZEB_VERSION "\n";
             return 0;
         } else {
             return UsageError("unknown argument " + arg);
