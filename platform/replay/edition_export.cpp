@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <set>
 #include <span>
 #include <sstream>
 #include <string>
@@ -22,6 +23,7 @@
 #include "platform/replay/edition_tour.h"
 #include "platform/replay/png_file.h"
 #include "platform/replay/scripted_backend.h"
+#include "platform/replay/whole_file.h"
 #include "platform/run.h"
 #include "platform/screen_text.h"
 
@@ -258,11 +260,68 @@ void WriteTexts(std::ostream& txt, std::ostream& html, const std::vector<Exporte
     html << "</body>\n</html>\n";
 }
 
+constexpr std::array<const char*, 6> kExportFiles = {"index.html",       "edition.txt",      "edition.html",
+                                                      "tour.txt",         "edition-index.js", "edition-search.js"};
+
+constexpr std::string_view kTourHeader = "# key<TAB>screen shown when the key is read<TAB>twinkles";
+
+// What an earlier export into `dir` wrote, relative to it: its own files and the pictures its
+// contact sheet links to. Nothing unless its tour.txt says it was one: a reader's own index.html
+// is no export's.
+std::set<fs::path> EarlierExport(const fs::path& dir) {
+    std::set<fs::path> files;
+    std::ifstream tour(dir / "tour.txt");
+    std::string header;
+    std::ifstream index(dir / "index.html");
+    if (!std::getline(tour, header) || header != kTourHeader || !index) return files;
+    for (const char* name : kExportFiles) files.insert(name);
+    const std::string sheet{std::istreambuf_iterator<char>(index), {}};
+    for (const std::string_view attribute : {"src=\"screens/", "href=\"screens/"}) {
+        for (std::size_t at = sheet.find(attribute); at != std::string::npos; at = sheet.find(attribute, at + 1)) {
+            const std::size_t start = at + attribute.size() - std::string_view("screens/").size();
+            const std::size_t end = sheet.find('"', start);
+            if (end == std::string::npos) break;
+            const fs::path file = fs::path(sheet.substr(start, end - start)).lexically_normal();
+            // Only a picture of screens/ itself: a sheet edited by hand may name anything.
+            if (file.parent_path() == "screens" && file.extension() == ".png") files.insert(file);
+        }
+    }
+    return files;
+}
+
+// Makes `dir` ready for the export: a new or empty directory, or one that holds an earlier
+// export and nothing else, whose files are removed (a screen that the walk no longer shows
+// would stay behind otherwise). Anything of the reader's there refuses the export: an empty
+// string when ready, else the message.
+std::string ClearForExport(const fs::path& dir) {
+    std::error_code ec;
+    if (!fs::is_directory(dir, ec)) return {};
+    const std::set<fs::path> earlier = EarlierExport(dir);
+    std::vector<fs::path> remove;
+    for (auto it = fs::recursive_directory_iterator(dir, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec)) {
+        const fs::path relative = it->path().lexically_relative(dir);
+        if (relative == "screens" && it->is_directory(ec) && !it->is_symlink(ec)) continue;
+        if (!earlier.contains(relative) || !it->is_regular_file(ec) || it->is_symlink(ec))
+            return "cannot export into " + dir.string() + ": it holds " + it->path().string() +
+                   ", which is no file of an earlier export there; choose an empty or a new directory";
+        remove.push_back(it->path());
+    }
+    if (ec) return "cannot export into " + dir.string() + ": " + ec.message();
+    for (const fs::path& file : remove)
+        if (!fs::remove(file, ec) && ec) return "cannot remove " + file.string() + ": " + ec.message();
+    return {};
+}
+
 }  // namespace
 
 int ExportEdition(const std::string& dirName, const std::string& livePage) {
     const fs::path dir(dirName);
     std::error_code ec;
+    if (const std::string refused = ClearForExport(dir); !refused.empty()) {
+        std::cerr << "zebdisk-replay: " << refused << "\n";
+        return platform::exit_status::kWriteFailed;
+    }
     for (const fs::path& made : {dir, dir / "screens"}) {
         if (const std::string why = platform::MakeOutputDirectory(made.string()); !why.empty()) {
             std::cerr << "zebdisk-replay: cannot create " << made.string() << ": " << why << "\n";
@@ -300,6 +359,12 @@ int ExportEdition(const std::string& dirName, const std::string& livePage) {
     std::vector<std::string> pendingTexts;
     std::string problem;
     std::ostringstream listing;
+    // A failed export takes away what it wrote: a directory with pictures but no contact sheet
+    // would be no export, and the next one would refuse it.
+    std::vector<fs::path> written;
+    const auto removeWritten = [&] {
+        for (const fs::path& file : written) fs::remove(file, ec);
+    };
 
     platform::ReplayOptions options;
     options.keys = keys;
@@ -348,6 +413,7 @@ int ExportEdition(const std::string& dirName, const std::string& livePage) {
             for (int factor : {1, 2}) {
                 const fs::path file = dir / "screens" / (stem + (factor == 1 ? ".png" : "@2x.png"));
                 if (!WriteScaled(file, frame, factor)) platform::FailWrite(file.string(), errno);
+                written.push_back(file);
             }
         }
         if (frame.occasion == "key" && static_cast<std::size_t>(frame.keysRead) < keys.size()) {
@@ -367,11 +433,14 @@ int ExportEdition(const std::string& dirName, const std::string& livePage) {
                       std::to_string(tour[s].screens.size()) + " screens, the run showed " +
                       std::to_string(named[s]);
     // A failure to write has been said already; the screens seen are not the matter.
-    if (status == platform::exit_status::kWriteFailed || status == platform::exit_status::kInternalError)
+    if (status == platform::exit_status::kWriteFailed || status == platform::exit_status::kInternalError) {
+        removeWritten();
         return status;
+    }
     if (status != 0 && problem.empty()) problem = "the walk ended with status " + std::to_string(status);
     if (!problem.empty()) {
         std::cerr << "zebdisk-replay: export: " << problem << "\nnew screens of the walk:\n" << listing.str();
+        removeWritten();
         return 1;
     }
 
@@ -380,30 +449,36 @@ int ExportEdition(const std::string& dirName, const std::string& livePage) {
         const char* name;
         std::ofstream stream;
     };
-    std::array<OutFile, 6> files = {{{"index.html", {}},
-                                     {"edition.txt", {}},
-                                     {"edition.html", {}},
-                                     {"tour.txt", {}},
-                                     {"edition-index.js", {}},
-                                     {"edition-search.js", {}}}};
-    for (OutFile& file : files) file.stream.open(dir / file.name);
+    std::array<OutFile, kExportFiles.size()> files;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        files[i].name = kExportFiles[i];
+        files[i].stream.open(platform::PartName((dir / files[i].name).string()));
+    }
     WriteIndex(files[0].stream, shots, livePage);
     WriteTexts(files[1].stream, files[2].stream, shots, livePage);
     WriteSearchIndex(files[4].stream, shots, livePage);
     files[5].stream << kEditionSearchScript;
     std::ostream& tourFile = files[3].stream;
-    tourFile << "# key<TAB>screen shown when the key is read<TAB>twinkles\n";
+    tourFile << kTourHeader << '\n';
     for (const TourKey& key : tourKeys)
         tourFile << key.key << '\t' << key.stem << '\t' << (key.twinkles ? "twinkles" : "-") << '\n';
     bool complete = true;
     for (OutFile& file : files) {
+        const std::string path = (dir / file.name).string();
         errno = 0;
         file.stream.close();
-        if (file.stream || !complete) continue;
-        std::cerr << "zebdisk-replay: " << platform::CannotWrite((dir / file.name).string(), errno) << "\n";
+        if (file.stream && complete && platform::FinishPart(path)) {
+            written.push_back(path);
+            continue;
+        }
+        if (complete) std::cerr << "zebdisk-replay: " << platform::CannotWrite(path, errno) << "\n";
+        platform::DropPart(path);
         complete = false;
     }
-    if (!complete) return platform::exit_status::kWriteFailed;
+    if (!complete) {
+        removeWritten();
+        return platform::exit_status::kWriteFailed;
+    }
     std::cout << shots.size() << " screens, " << tourKeys.size() << " keys, written to " << dir.string()
               << "\n";
     return 0;

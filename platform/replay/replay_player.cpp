@@ -9,18 +9,20 @@
 #include <vector>
 
 #include "platform/program_end.h"
+#include "platform/replay/whole_file.h"
 #include "platform/sound/xmp_module.h"
 
 namespace platform {
 namespace {
 
-// A 16-bit stereo PCM WAV file whose header is completed when it is closed. A failing write ends
-// the run (see FailWrite); after it nothing more is written.
+// A 16-bit stereo PCM WAV file whose header is completed when it is closed. It is written under
+// its part name (whole_file.h) and given its own once closed. A failing write ends the run (see
+// FailWrite) and removes the part; after it nothing more is written.
 class WavWriter {
 public:
     WavWriter(const std::string& path, int rate) : path_(path), rate_(rate) {
         errno = 0;
-        out_.open(path, std::ios::binary | std::ios::trunc);
+        out_.open(PartName(path), std::ios::binary | std::ios::trunc);
         Check();
         WriteHeader();
         Check();
@@ -30,6 +32,9 @@ public:
         if (failed_ || !out_.is_open()) return;
         out_.seekp(0);
         WriteHeader();
+        out_.close();
+        if (out_) FinishPart(path_);
+        else DropPart(path_);
     }
     WavWriter(const WavWriter&) = delete;
     WavWriter& operator=(const WavWriter&) = delete;
@@ -47,13 +52,19 @@ public:
         WriteHeader();
         out_.close();
         Check();
+        if (!FinishPart(path_)) Fail();
     }
 
 private:
     void Check() {
-        if (out_) return;
+        if (!out_) Fail();
+    }
+    [[noreturn]] void Fail() {
+        const int error = errno;
         failed_ = true;
-        FailWrite(path_, errno);
+        if (out_.is_open()) out_.close();
+        DropPart(path_);
+        FailWrite(path_, error);
     }
     void Put16(uint16_t v) {
         const char bytes[2] = {static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)};

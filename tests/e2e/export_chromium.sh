@@ -67,8 +67,8 @@ iconv -f UTF-8 -t UTF-8 edition.html >/dev/null || fail "edition.html is not UTF
 last=0
 for words in "Herzlich Willkommen zur ZEB-DISK 04/94" "Was fuer eine Sample Rate" "Adventures/ Rollen/ Strategie" \
     "DAS GEHEIMNIS VON BURG NEBELSTEIN" "PLUTONIUM POWER" "-  A K T U E L L  -" \
-    "NAME........ : DAS GESPENST VON BURG EULENFELS" "FILM ART.... : Grusel-Komödie" \
-    "will partout nicht ausziehen: Es poltert, es spukt, und am" "By,By... Call soon for your MAIL-BOX"; do
+    "NAME........ : DAS GESPENST VOM LEUCHTTURM" "FILM ART.... : Grusel-Komödie" \
+    "Das will partout nicht ausziehen: Es poltert, es spukt, und" "By,By... Call soon for your MAIL-BOX"; do
     line=$(grep -n -F -m1 -- "$words" edition.txt | cut -d: -f1)
     [[ -n $line ]] || fail "edition.txt lacks \"$words\""
     (( line > last )) || fail "\"$words\" stands before the text it follows"
