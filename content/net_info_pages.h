@@ -91,7 +91,7 @@ inline constexpr TextLine kDirectoryB[] = {
     {30, 150, 1, "                Koordinator: Heinz (64:640/1), elf Boxen."},
     {30, 170, 1, "HafenNet      - Regionalnetz Hamburg, Zone 40, viele Points."},
     {30, 190, 1, "                Hub ist die ELBE-LINK (40:400/1), Poll stündlich."},
-    {30, 210, 1, Line<"{amateurNet}        - Das große Amateurnetz, über 900 Boxen in">},
+    {30, 210, 1, Line<"{amateurNet}      - Das große Amateurnetz, über 900 Boxen in">},
     {30, 230, 1, "                Zone 42. Nodes vergibt der Netz-Koordinator,"},
     {30, 250, 1, "                für Hamburg 42:240/0. Bewerbung per Netmail!"},
     {30, 270, 1, "KochtopfNet   - Kochen & Backen, Zone 29, großes Rezepte-Echo."},

@@ -289,6 +289,7 @@ async function idleCpu(browser, page, seconds) {
     // The address of every screen, the search, the text beside the picture.
     figures.backMs = await checks.backAndForward(page, indexUrl, tour);
     figures.pastedLinkMs = await checks.pastedLink(page, indexUrl, tour);
+    await checks.typing(page, indexUrl, tour);
     await checks.search(page, indexUrl, 'file://' + path.join(archive, 'index.html'), tour);
     const pdTip = tour.find(([, stem]) => /-pd-tip-01-/.test(stem))[1];
     await checks.textPanel(page, indexUrl, pdTip);

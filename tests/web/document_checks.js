@@ -100,6 +100,28 @@ module.exports = function documentChecks({ archive, fail, expectScreen, keyName 
     return backMs;
   }
 
+  // On the farewell screen the keys only type: the address follows them, with no new entry in
+  // the tab's history, and after the end and a restart it is the start again.
+  async function typing(page, indexUrl, tour) {
+    const farewell = tour[tour.length - 1][1];
+    const keys = keysOf(tour, 0, tour.length - 1);
+    await page.goto('about:blank');
+    await page.goto(indexUrl + '#keys=' + encodeURIComponent(keys));
+    await expectScreen(page, farewell);
+    const entries = await page.evaluate(() => history.length);
+    await page.keyboard.type('abc');
+    await page.waitForFunction((want) => decodeURIComponent(location.hash) === want, { timeout: 20000 },
+                               '#keys=' + keys + 'abc').catch(() => fail('the typed keys are not in the address'));
+    if ((await page.evaluate(() => history.length)) !== entries) fail('keys that only type made history entries');
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => /has ended/.test(document.getElementById('message').textContent), { timeout: 20000 });
+    if ((await addressKeys(page)) !== keys + 'abc') fail('the key that ends the edition changed the address');
+    await page.keyboard.press('x');
+    await expectScreen(page, tour[0][1]);
+    if (await page.evaluate(() => location.hash !== '')) fail('after the restart the address is ' + page.url());
+    console.log('PASS: typed keys on the farewell screen follow in the address without history entries; a restart is the start');
+  }
+
   // A link of a deep screen pasted into the address bar of the open page opens that screen; the
   // time from the link to its screen is a figure.
   async function pastedLink(page, indexUrl, tour) {
@@ -171,5 +193,5 @@ module.exports = function documentChecks({ archive, fail, expectScreen, keyName 
     console.log('PASS: the Text button shows the text beside the picture, and below it on an upright phone');
   }
 
-  return { expectText, backAndForward, pastedLink, search, textPanel, addressKeys };
+  return { expectText, backAndForward, typing, pastedLink, search, textPanel, addressKeys };
 };
