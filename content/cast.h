@@ -26,7 +26,7 @@ inline constexpr CastMember kCast[] = {
     {"bbsClient", "FWTERM.ZIP"},
 
     // The editor's own mailbox, where every edition is released, and its nodes in the
-    // edition's own network and in the amateur network IbisNet.
+    // edition's own network and in the amateur network HuhnNet.
     {"homeBox", "ZEBRA-BOX"},
     {"homeSoftware", "FarbWerk 2.1"},
     {"homePhone", "040-66969-417"},
@@ -34,7 +34,7 @@ inline constexpr CastMember kCast[] = {
     {"homeSpeed", "19200 Bps"},
     {"homeNet", "ZebNet"},
     {"homeNode", "21:400/417"},
-    {"amateurNet", "IbisNet"},
+    {"amateurNet", "HuhnNet"},
     {"amateurNode", "42:240/417"},
 
     // The two mailboxes that carry every edition besides the editor's own.

@@ -19,7 +19,7 @@ inline constexpr TextStyle kNetInfoStyle{1, 0, {4, 7, 3, 5}};
 namespace net_info {
 
 inline constexpr TextLine kIntroduction[] = {
-    {30, 80, 15, "Hallo Leute! Auch im April gibt es Neues aus den Netzen, und"},
+    {30, 80, 15, "Hallo Leute! Es gibt wieder Neues aus den Netzen, und"},
     {30, 100, 15, "ein ganz junges Netz möchte ich Euch besonders ans Herz legen:"},
     {30, 130, 4, Line<"{homeNet} - das Netz für alle Disk-Magazin-Fans!">},
     {30, 150, 1, Line<"Warum ein neues Netz, wenn es doch das große {amateurNet} gibt?">},
@@ -91,7 +91,7 @@ inline constexpr TextLine kDirectoryB[] = {
     {30, 150, 1, "                Koordinator: Heinz (64:640/1), elf Boxen."},
     {30, 170, 1, "HafenNet      - Regionalnetz Hamburg, Zone 40, viele Points."},
     {30, 190, 1, "                Hub ist die ELBE-LINK (40:400/1), Poll stündlich."},
-    {30, 210, 1, Line<"{amateurNet}        - Das große Amateurnetz, über 900 Boxen in">},
+    {30, 210, 1, Line<"{amateurNet}      - Das große Amateurnetz, über 900 Boxen in">},
     {30, 230, 1, "                Zone 42. Nodes vergibt der Netz-Koordinator,"},
     {30, 250, 1, "                für Hamburg 42:240/0. Bewerbung per Netmail!"},
     {30, 270, 1, "KochtopfNet   - Kochen & Backen, Zone 29, großes Rezepte-Echo."},

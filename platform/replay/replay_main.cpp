@@ -45,6 +45,14 @@ int Failed(const std::string& message, int status) {
     return status;
 }
 
+// What --help and --version print; a full disk or a closed pipe is not a success.
+int Answer(const char* text) {
+    errno = 0;
+    std::cout << text << std::flush;
+    if (std::cout) return 0;
+    return Failed(platform::CannotWrite("standard output", errno), platform::exit_status::kWriteFailed);
+}
+
 // The whole key script, or why it cannot be read ("Is a directory").
 std::optional<std::string> ReadScript(const std::string& path, std::string& error) {
     FILE* file = path == "-" ? stdin : std::fopen(path.c_str(), "rb");
@@ -124,11 +132,9 @@ int main(int argc, char** argv) {
                 return UsageError(range + ", not " + number);
             options.pollRounds = static_cast<int>(n);
         } else if (arg == "--help" || arg == "-h") {
-            std::cout << kUsage;
-            return 0;
+            return Answer(kUsage);
         } else if (arg == "--version") {
-            std::cout << "zebdisk-replay " ZEB_VERSION "\n";
-            return 0;
+            return Answer("zebdisk-replay " ZEB_VERSION "\n");
         } else {
             return UsageError("unknown argument " + arg);
         }

@@ -61,6 +61,27 @@ for line in "${cases[@]}"; do
     fi
     echo "ok: $arguments -> $status"
 done
+# --help and --version answer on standard output with 0; where that cannot be written (a full
+# disk), they say so and end with 4.
+version=$(sed -n 's/^project(zebdisk VERSION \([0-9.]*\).*/\1/p' "$(dirname "$0")/../../CMakeLists.txt")
+answers=(
+    # option | its first line
+    "--help|usage: zebdisk-replay --keys FILE|- --out DIR*"
+    "--version|zebdisk-replay $version"
+)
+for line in "${answers[@]}"; do
+    IFS='|' read -r option first <<<"$line"
+    "$EDITION/zebdisk-replay" "$option" >"$WORK/stdout" 2>"$WORK/stderr" || fail "$option: status $?"
+    # shellcheck disable=SC2053
+    [[ $(head -1 "$WORK/stdout") == $first ]] || fail "$option: printed \"$(head -1 "$WORK/stdout")\", not \"$first\""
+    [[ ! -s $WORK/stderr ]] || fail "$option: said \"$(cat "$WORK/stderr")\""
+    "$EDITION/zebdisk-replay" "$option" >/dev/full 2>"$WORK/stderr"
+    status=$?
+    [[ $status == 4 ]] || fail "$option >/dev/full: status $status, not 4"
+    grep -qxF "zebdisk-replay: cannot write standard output: No space left on device" "$WORK/stderr" ||
+        fail "$option >/dev/full: said \"$(cat "$WORK/stderr")\""
+    echo "ok: $option -> 0, and 4 on a full disk"
+done
 # The WAV named with a missing directory was not made up somewhere else.
 [[ ! -e /nonexistent/a.wav ]] || fail "/nonexistent/a.wav exists"
 echo "PASS"
