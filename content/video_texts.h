@@ -25,7 +25,7 @@ inline constexpr Cp437Text kIntroduction[] = {
     "",
     "Viel Spaß beim Lesen und",
     "einen schönen Videoabend!",
-    Line<"                     -{editor.upper}-">,
+    Line<"                  -{editor.upper}-">,
 };
 
 inline constexpr Cp437Text kPage2[] = {
@@ -62,7 +62,7 @@ inline constexpr Cp437Text kPage3[] = {
     "          die lieber Kreuzworträtsel löst. Spannend bis zur letzten",
     "          Minute, und der Täter ist wirklich nicht der Gärtner!",
     Line<"KOMMENTAR... : 6/7 Sterne (RED.-Meinung!)                           3/8", 71>,
-    "NAME........ : FUNKSTILLE - DIE LETZTE STATION",
+    "NAME........ : SIGNAL AUS DER ZUKUNFT",
     "FILM ART.... : Science-Fiction",
     "AB WANN/ FSK : 12 Jahre",
     "FILM DAUER.. : ca. 118 Minuten",
@@ -123,12 +123,13 @@ inline constexpr std::array<std::span<const platform::Cp437Text>, 5> kVideoPages
 };
 
 // The index on page 1, Small font in colour number 0: five films and three places to come. The
-// dots (4 pixels) and blanks (6) after each genre bring the titles to within a pixel of x = 199.
+// dots (4 pixels) and blanks (6) after each genre bring the titles to within a pixel of x = 199;
+// the titles end before the signature typed out from x = 353 below them.
 inline constexpr TextLine kVideoIndex[] = {
     {35, 345, 0, "Nr: 01 - Grusel-Komödie...... DAS GESPENST VOM LEUCHTTURM"},
     {35, 355, 0, "Nr: 02 - Action-Komödie...... TURBO-TAXI 2000"},
     {35, 365, 0, "Nr: 03 - Krimi..................  MORD IM SCHREBERGARTEN"},
-    {35, 375, 0, "Nr: 04 - Science-Fiction...  FUNKSTILLE - DIE LETZTE STATION"},
+    {35, 375, 0, "Nr: 04 - Science-Fiction...  SIGNAL AUS DER ZUKUNFT"},
     {35, 385, 0, "Nr: 05 - Familienfilm........  OMA GEHT SURFEN"},
     {35, 395, 0, "Nr: 06 - xxxxxxxx...."},
     {35, 405, 0, "Nr: 07 - xxxxxxxx...."},

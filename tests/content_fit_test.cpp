@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <regex>
 #include <set>
 #include <span>
@@ -211,6 +212,9 @@ TEST_F(ContentFit, ColumnsOfBlanksAndDotsLineUpAsCloseAsTheirWidthsAllow) {
         {"PD table: verdicts", {{&kPdEntry, content::kPdEntries}}, 2, false, 7},
         {"video index: titles", {{&kVideoIndex, content::kVideoIndex}}, 3, false, 5},
         {"contact box: \"BBS\"", {{&kContactSmall, content::kContactBoxes}}, 1, false, 2},
+        {"advertisement: drives and memory, first prices", {{&kListBody, std::span(content::kAdOffer).subspan(3, 2)}}, 1, false, 2},
+        {"advertisement: drives and memory, second items", {{&kListBody, std::span(content::kAdOffer).subspan(3, 2)}}, 2, false, 2},
+        {"advertisement: drives and memory, second prices", {{&kListBody, std::span(content::kAdOffer).subspan(3, 2)}}, 3, false, 2},
         {"mailbox lists: left software", left, 1, false, 19},
         {"mailbox lists: right software", right, 1, false, 7},
         // The PD tip's four field values, two rows at 5/8 and two at 4/8 across.
@@ -365,6 +369,19 @@ TEST(ContentRows, EveryVideoFieldFitsItsSeventyOneColumns) {
     for (std::size_t page = 0; page < content::kVideoPages.size(); ++page)
         for (const platform::Cp437Text& field : content::kVideoPages[page])
             EXPECT_LE(field.Length(), 71u) << "video page " << page + 1 << ": \"" << field.Utf8() << "\"";
+}
+
+// Lines whose shape is fixed and only their names are the edition's: the video signature is 18
+// blanks and the handle in capitals between dashes; the main menu's greetings name four boxes
+// between slashes, then two blanks and the room for the personal greeting.
+TEST(ContentRows, FixedShapesKeepTheirBlanks) {
+    const std::string handle(content::CastText("editor"));
+    std::string upper = handle;
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    EXPECT_EQ(std::string(content::video::kIntroduction[9].Utf8()), std::string(18, ' ') + "-" + upper + "-");
+    EXPECT_TRUE(std::regex_match(std::string(content::kGreetingsLine.Utf8()),
+                                 std::regex(R"(- GREETINGS to: [^/ ]+/[^/ ]+/[^/ ]+/[^/ ]+  \( {27}\))")))
+        << content::kGreetingsLine.Utf8();
 }
 
 // Archive and file names are DOS names: at most eight characters, a dot and three.

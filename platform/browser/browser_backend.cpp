@@ -20,7 +20,7 @@
 #include "platform/live/live_window.h"
 #include "platform/live/pacing.h"
 #include "platform/program_end.h"
-#include "platform/sound/xmp_player.h"
+#include "platform/sound/module_player.h"
 
 // clang-format off
 // A picture for the canvas, of which rows first to last - 1 are new.
@@ -79,10 +79,10 @@ constexpr int kEventCtrl = 1 << 16, kEventAlt = 1 << 17, kEventNumLock = 1 << 18
 // A deep link's key comes after as many polls as the replay's.
 constexpr int kPollsPerScriptKey = 1000;
 
-XmpModule* mixing = nullptr;  // the module zeb_mix plays; set while the music runs
+ModuleMixer* mixing = nullptr;  // the module zeb_mix plays; set while the music runs
 std::vector<int16_t> mixed;
 
-class BrowserPlayer : public XmpPlayer {
+class BrowserPlayer : public ModulePlayer {
 public:
     ~BrowserPlayer() override { StopModule(); }
 
@@ -103,20 +103,20 @@ private:
     // The same statuses as the window's player.
     uint16_t Start(unsigned device, int rate, bool skipVolumeSlide, bool repeat,
                    const std::string& path) override {
-        if (module_) return XmpModule::kAlreadyPlaying;
+        if (module_) return ModuleMixer::kAlreadyPlaying;
         if (devices_.empty()) InitPlayer();
         if (device == kNoSoundDevice || devices_[std::min<std::size_t>(device, devices_.size() - 1)].noOutput)
-            return XmpModule::kNoOutput;
+            return ModuleMixer::kNoOutput;
         uint16_t status;
         auto module = OpenModule(path, rate, repeat, skipVolumeSlide, status);
         if (!module) return status;
         mixing = module.get();
         if (!zeb_page_audio_start(rate)) {
             mixing = nullptr;
-            return XmpModule::kOutputFailed;
+            return ModuleMixer::kOutputFailed;
         }
         module_ = std::move(module);
-        return XmpModule::kPlaying;
+        return ModuleMixer::kPlaying;
     }
 };
 

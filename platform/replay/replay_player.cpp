@@ -10,7 +10,7 @@
 
 #include "platform/program_end.h"
 #include "platform/replay/whole_file.h"
-#include "platform/sound/xmp_module.h"
+#include "platform/sound/module_mixer.h"
 
 namespace platform {
 namespace {
@@ -136,11 +136,11 @@ public:
 
 private:
     uint16_t Start(unsigned device, int rate, bool skipVolumeSlide, bool repeat, const std::string& path) {
-        if (module_) return XmpModule::kAlreadyPlaying;
-        if (device != 0) return XmpModule::kNoOutput;  // 0 is the WAV file; 1 and 255 are no output
-        auto module = std::make_unique<XmpModule>();
+        if (module_) return ModuleMixer::kAlreadyPlaying;
+        if (device != 0) return ModuleMixer::kNoOutput;  // 0 is the WAV file; 1 and 255 are no output
+        auto module = std::make_unique<ModuleMixer>();
         if (const auto status = module->Open(path, rate, repeat, skipVolumeSlide);
-            status != XmpModule::kPlaying)
+            status != ModuleMixer::kPlaying)
             return status;
         module->SetChannelVolumes(volumes_);
         module_ = std::move(module);
@@ -148,7 +148,7 @@ private:
         startMs_ = hooks_.nowMs();
         mixedFrames_ = 0;
         if (!hooks_.audioPath.empty()) wav_ = std::make_unique<WavWriter>(hooks_.audioPath, rate);
-        return XmpModule::kPlaying;
+        return ModuleMixer::kPlaying;
     }
 
     void Stop() {
@@ -173,7 +173,7 @@ private:
 
     ReplayPlayerHooks hooks_;
     std::array<uint8_t, 4> volumes_ = {255, 255, 255, 255};
-    std::unique_ptr<XmpModule> module_;
+    std::unique_ptr<ModuleMixer> module_;
     std::unique_ptr<WavWriter> wav_;
     int rate_ = 0;
     uint64_t startMs_ = 0;
