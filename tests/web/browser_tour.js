@@ -22,6 +22,27 @@ function fail(message) {
   process.exit(1);
 }
 
+// Every wait is a bound for a hang, not for speed: ZEB_TIME_SCALE stretches them all for a busy
+// or a slow machine.
+const timeScale = Number(process.env.ZEB_TIME_SCALE) || 1;
+const started = Date.now();
+function progress(message) {
+  console.log(`[${Math.round((Date.now() - started) / 1000)} s] ${message}`);
+}
+
+// A failing wait keeps what the canvas showed, as a PNG, and says where it is.
+async function failShowing(page, message) {
+  try {
+    const shot = path.join(require('os').tmpdir(), `browser-tour-${process.pid}.png`);
+    const data = await page.evaluate(() => document.getElementById('screen').toDataURL('image/png'));
+    fs.writeFileSync(shot, Buffer.from(data.replace(/^data:image\/png;base64,/, ''), 'base64'));
+    message += ` (the canvas as it was: ${shot})`;
+  } catch (e) {
+    message += ' (no picture of the canvas: ' + e.message + ')';
+  }
+  fail(message);
+}
+
 // A PNG of the export (8-bit or less, indexed) as RGB bytes.
 function readPng(file) {
   const data = fs.readFileSync(file);
@@ -108,14 +129,14 @@ async function expectScreen(page, stem, options = {}, seconds = 30) {
     window.__want = want;
     window.__compare = new Function('return (' + want.compare + ')()');
   }, { ...picture, ...options, compare: compareInPage.toString() });
-  const deadline = Date.now() + seconds * 1000;
+  const deadline = Date.now() + seconds * timeScale * 1000;
   let last = '';
   while (Date.now() < deadline) {
     last = await page.evaluate(() => window.__compare());
     if (last === '') return;
     await new Promise((resolve) => setTimeout(resolve, 50));
   }
-  fail(`the page does not show ${stem}: ${last}`);
+  await failShowing(page, `the page does not show ${stem} after ${seconds * timeScale} s: ${last}`);
 }
 
 // The tour's key notation as puppeteer's key names.
@@ -129,9 +150,9 @@ function keyName(key) {
 
 async function waitFor(page, predicate, what, seconds = 20, ...args) {
   try {
-    await page.waitForFunction(predicate, { timeout: seconds * 1000, polling: 50 }, ...args);
+    await page.waitForFunction(predicate, { timeout: seconds * timeScale * 1000, polling: 50 }, ...args);
   } catch (e) {
-    fail(what);
+    await failShowing(page, what);
   }
 }
 
@@ -189,7 +210,7 @@ async function idleCpu(browser, page, seconds) {
 
     // The picture fills a 640x480 viewport 1:1.
     await page.goto(indexUrl);
-    await waitFor(page, () => window.zeb && zeb.firstPictureMs !== null, 'no picture 10 s after loading', 10);
+    await waitFor(page, () => window.zeb && zeb.firstPictureMs !== null, 'no picture 30 s after loading', 30);
     figures.welcomeMs = await page.evaluate(() => zeb.firstPictureMs);
     const box = await page.evaluate(() => {
       const r = document.getElementById('screen').getBoundingClientRect();
@@ -199,7 +220,7 @@ async function idleCpu(browser, page, seconds) {
 
     // The whole tour; after the sound setup's rate, the music must be audible.
     let pressed = 0, heard = false;
-    const started = Date.now();
+    const tourStarted = Date.now();
     for (const [key, stem, flags] of tour) {
       const options = { twinkles: flags === 'twinkles' };
       // The replay lists its own two devices, the page the browser's: only the header (12 rows) is alike.
@@ -214,10 +235,11 @@ async function idleCpu(browser, page, seconds) {
       }
       await page.keyboard.press(keyName(key));
       ++pressed;
+      progress(`screen ${pressed} of ${tour.length}: ${stem}, key ${key}`);
     }
     await waitFor(page, () => /has ended/.test(document.getElementById('message').textContent),
                   'no word of how to start again after the farewell');
-    figures.tourSeconds = (Date.now() - started) / 1000;
+    figures.tourSeconds = (Date.now() - tourStarted) / 1000;
     // The fade: the last block played is a small part of the loudest of the blocks before it
     // (about 1.3 s of music at 8000 Hz); then the sound stops altogether.
     const after = await page.evaluate(() => ({ audio: zeb.audio, peaks: zeb.peaks }));
