@@ -1,14 +1,17 @@
 // The edition in Debian's Chromium (headless, driven through the DevTools protocol by
 // puppeteer-core): the page opened from disk walks the archive export's tour with real key
 // events, and at every key the canvas must hold exactly the export's picture of that screen.
-// Then the sound (non-silent while the music plays, silent after the fade), the restart after the
-// end, and the deep links, a good one and a bad one. Prints the figures it measured on the way.
+// At every key, too, the page's text of the screen is the export's (document_checks.js). Then the
+// sound (non-silent while the music plays, silent after the fade), the restart after the end, the
+// deep links, a good one and a bad one, the address of every screen with Back and Forward, and
+// the search. Prints the figures it measured on the way.
 // Usage: node browser_tour.js SITE_DIR
 'use strict';
 const fs = require('fs');
 const path = require('path');
 const zlib = require('zlib');
 const puppeteer = require('puppeteer-core');
+const documentChecks = require('./document_checks');
 
 const site = path.resolve(process.argv[2] || 'build-web/site');
 const indexUrl = 'file://' + path.join(site, 'index.html');
@@ -95,6 +98,7 @@ function readPng(file) {
 function compareInPage() {
   const want = window.__want;
   const canvas = document.getElementById('screen');
+  if (!canvas) return 'no edition at ' + location.href;
   if (canvas.width !== want.width || canvas.height !== want.height)
     return `canvas ${canvas.width}x${canvas.height}, picture ${want.width}x${want.height}`;
   const have = canvas.getContext('2d').getImageData(0, 0, want.width, want.height).data;
@@ -192,6 +196,7 @@ async function idleCpu(browser, page, seconds) {
   if (!fs.existsSync(path.join(archive, 'tour.txt'))) fail('no ' + archive + '/tour.txt (make web)');
   const tour = fs.readFileSync(path.join(archive, 'tour.txt'), 'utf8').split('\n')
     .filter((line) => line && !line.startsWith('#')).map((line) => line.split('\t'));
+  const checks = documentChecks({ archive, fail, expectScreen, keyName });
 
   const args = ['--mute-audio'];
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');  // Chromium refuses root otherwise
@@ -221,6 +226,7 @@ async function idleCpu(browser, page, seconds) {
       // The replay lists its own two devices, the page the browser's: only the header (12 rows) is alike.
       if (stem.endsWith('-device-dialog')) options.top = 192;
       await expectScreen(page, stem, options);
+      await checks.expectText(page, stem);
       if (stem.endsWith('-main-menu') && !heard) {
         const peak = await loudness(page);
         if (!(peak > 0.01)) fail(`the music is silent after the sound setup (peak ${peak})`);
@@ -250,7 +256,8 @@ async function idleCpu(browser, page, seconds) {
     await page.keyboard.press('x');
     await expectScreen(page, tour[0][1], {}, 10);
     await waitFor(page, () => document.getElementById('message').textContent === '', 'the end message stays');
-    console.log(`PASS: tour of ${pressed} keys, every screen as exported; music on and silent after the fade; restart`);
+    if (await page.evaluate(() => location.hash !== '')) fail('after the restart the address is ' + page.url());
+    console.log(`PASS: tour of ${pressed} keys, every screen and its text as exported; music on and silent after the fade; restart`);
 
     // A tab of its own from here on, so that the tour's work does not count in the figures;
     // a new document each time, since a changed #keys in the same one reloads the page.
@@ -271,6 +278,7 @@ async function idleCpu(browser, page, seconds) {
     figures.idleWelcome = await idleCpu(browser, page, 5);
     await open('#keys=n');
     await expectScreen(page, mainMenu);
+    figures.menuLinkMs = await page.evaluate(() => zeb.firstPictureMs - zeb.startedMs);
     figures.idleMenu = await idleCpu(browser, page, 5);
     await open('#keys=ja3');
     await expectScreen(page, mainMenu);
@@ -300,6 +308,14 @@ async function idleCpu(browser, page, seconds) {
     console.log('PASS: deep links (#keys=nP opens the PD tip; the contact sheet\'s link opens ' + twinkling +
                 '; a bad one is named on the page)');
 
+    // The address of every screen, the search, the text beside the picture.
+    figures.backMs = await checks.backAndForward(page, indexUrl, tour);
+    figures.pastedLinkMs = await checks.pastedLink(page, indexUrl, tour);
+    await checks.typing(page, indexUrl, tour);
+    await checks.search(page, indexUrl, 'file://' + path.join(archive, 'index.html'), tour);
+    const pdTip = tour.find(([, stem]) => /-pd-tip-01-/.test(stem))[1];
+    await checks.textPanel(page, indexUrl, pdTip);
+
     // The whole tour as one deep link: keys as fast as the program asks for them (the stars
     // get theirs after 1000 polls, as in the replay), for the drawing time.
     await open('#keys=' + encodeURIComponent(tour.map(([key]) => key).join('')));
@@ -323,7 +339,7 @@ async function idleCpu(browser, page, seconds) {
     await browser.close();
   }
   const sizes = {};
-  for (const file of ['index.html', 'zebdisk.js', 'zebdisk-page.js', 'zeb1.mod']) {
+  for (const file of ['index.html', 'zebdisk.js', 'zebdisk-page.js', 'zebdisk-document.js', 'zeb1.mod']) {
     const data = fs.readFileSync(path.join(site, file));
     sizes[file] = { bytes: data.length, gzip: zlib.gzipSync(data, { level: 9 }).length };
   }
