@@ -211,6 +211,8 @@ DEB_VERSION   = $(shell dpkg-parsechangelog -S Version)
 DEB_ARCH      = $(shell dpkg-architecture -qDEB_HOST_ARCH)
 DEB_FILE      = ../zebdisk_$(DEB_VERSION)_$(DEB_ARCH).deb
 DEB_TOOLS    := dpkg-dev debhelper fakeroot lintian
+# The install test asks man where the pages are.
+DEB_TEST_PACKAGES := man-db
 
 .PHONY: deb deb-test deps-deb deps-deb-tools
 
@@ -228,6 +230,7 @@ deb: deps-deb
 	@echo "built $(DEB_FILE)"
 
 deb-test: deps-test deb
+	$(call install_missing,$(DEB_TEST_PACKAGES))
 	$(MAKE) build
 	rm -rf $(DEB_DIR)/again
 	mkdir -p $(DEB_DIR)/again/zebdisk

@@ -120,7 +120,11 @@ Run RunProgram(const std::string& keys, long pollsPerKey) {
 
 // A section of the edition's walk after "n" at the welcome screen, then "q" and Enter.
 std::string SectionKeys(const TourSection& section) {
-    return "n" + std::string(section.keys) + "q\r";
+    // Appended rather than "n" + ...: GCC 12 at -O2 and above warns of an overlapping copy there.
+    std::string keys = "n";
+    keys += section.keys;
+    keys += "q\r";
+    return keys;
 }
 
 // The welcome screen, graphics start, the opening, title and main menu screens and the

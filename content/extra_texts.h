@@ -68,8 +68,9 @@ inline constexpr TextLine kAdOffer[] = {
     {25, 125, 4, Line<"Unsere Preise im April '94 - solange der Vorrat reicht:">},
     {30, 150, 1, Line<"CD-ROM, double speed, mit Controller und Kabeln ..... nur 369,- DM">},
     {30, 165, 1, Line<"Mainboard 486DX-33, 256 KB Cache ... 749,- DM    Midi-Tower ... 159,- DM">},
-    {25, 220, 4, Line<"Festplatten IDE: 245 MB ..... 445,- DM    428 MB ..... 729,- DM">},
-    {25, 234, 4, Line<"Speicher: SIMM 1 MB ..... 79,- DM    SIMM 4 MB ..... 289,- DM">},
+    // Two rows as a table: their prices and second items start within two pixels.
+    {25, 220, 4, Line<"Festplatten IDE: 245 MB ..... 445,- DM    428 MB ....... 729,- DM">},
+    {25, 234, 4, Line<"Speicher: SIMM 1 MB ........... 79,- DM     SIMM 4 MB ... 289,- DM">},
     {30, 270, 1, Line<"Alle Preise inkl. MwSt., Versand per Nachnahme + 12,- DM.">},
 };
 inline constexpr TextLine kAdSlogan[] = {

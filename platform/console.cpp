@@ -78,6 +78,7 @@ void ClearScreen() {
     console.cells.fill(platform::Cell{' ', console.CurrentAttribute()});
     console.cursorColumn = 0;
     console.cursorRow = 0;
+    ++console.clears;
     platform::Changed();
 }
 

@@ -82,4 +82,21 @@ std::optional<std::vector<ScriptKey>> ParseKeyScript(std::string_view script, st
     return keys;
 }
 
+std::string KeyScriptName(const ScriptKey& key) {
+    // Appended piece by piece: GCC 12 warns of an overlapping copy in "{" + temporary.
+    const auto braced = [](std::string_view name) {
+        std::string text = "{";
+        text += name;
+        text += '}';
+        return text;
+    };
+    for (const NamedKey& named : kNamedKeys)
+        if (named.key == key) return braced(named.name);
+    if (!key.extended && key.code > ' ' && key.code < 0x7F && key.code != '{')
+        return std::string(1, static_cast<char>(key.code));
+    // An extended key without a name: its two codes.
+    if (key.extended) return "{0}" + braced(std::to_string(key.code));
+    return braced(std::to_string(key.code));
+}
+
 }  // namespace platform

@@ -22,4 +22,8 @@ struct ScriptKey {
 // what, "byte 7: unknown key {999}", counting the script's bytes from 1.
 std::optional<std::vector<ScriptKey>> ParseKeyScript(std::string_view script, std::string& error);
 
+// One key in that notation, as ParseKeyScript reads it back: a printable ASCII character as it
+// is, a named key by its name, any other code as {NNN}.
+std::string KeyScriptName(const ScriptKey& key);
+
 }  // namespace platform

@@ -212,6 +212,9 @@ TEST_F(ContentFit, ColumnsOfBlanksAndDotsLineUpAsCloseAsTheirWidthsAllow) {
         {"PD table: verdicts", {{&kPdEntry, content::kPdEntries}}, 2, false, 7},
         {"video index: titles", {{&kVideoIndex, content::kVideoIndex}}, 3, false, 5},
         {"contact box: \"BBS\"", {{&kContactSmall, content::kContactBoxes}}, 1, false, 2},
+        {"advertisement: drives and memory, first prices", {{&kListBody, std::span(content::kAdOffer).subspan(3, 2)}}, 1, false, 2},
+        {"advertisement: drives and memory, second items", {{&kListBody, std::span(content::kAdOffer).subspan(3, 2)}}, 2, false, 2},
+        {"advertisement: drives and memory, second prices", {{&kListBody, std::span(content::kAdOffer).subspan(3, 2)}}, 3, false, 2},
         {"mailbox lists: left software", left, 1, false, 19},
         {"mailbox lists: right software", right, 1, false, 7},
         // The PD tip's four field values, two rows at 5/8 and two at 4/8 across.

@@ -54,4 +54,31 @@ TEST(KeyScript, UnreadableScriptsAreRefusedWithTheByteAndTheReason) {
     }
 }
 
+// The notation a browser address carries the keys read in: read back, every key is the same code
+// again, and the keys a tour presses keep their familiar names.
+TEST(KeyScript, NamesReadBackAsTheSameKeys) {
+    struct Case {
+        ScriptKey key;
+        const char* name;
+    };
+    const Case cases[] = {
+        {{'x'}, "x"},          {{'Q'}, "Q"},        {{'3'}, "3"},          {{' '}, "{Space}"},
+        {{13}, "{Enter}"},     {{27}, "{Esc}"},     {{8}, "{Backspace}"},  {{72, true}, "{Up}"},
+        {{68, true}, "{F10}"}, {{'{'}, "{123}"},    {{'}'}, "}"},          {{0x84}, "{132}"},
+        {{0}, "{0}"},          {{1}, "{1}"},        {{127}, "{127}"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(platform::KeyScriptName(c.key), c.name);
+        std::string error;
+        const auto keys = platform::ParseKeyScript(platform::KeyScriptName(c.key), error);
+        ASSERT_TRUE(keys) << c.name << ": " << error;
+        EXPECT_EQ(*keys, std::vector<ScriptKey>{c.key}) << c.name;
+    }
+    // An extended key without a name of its own comes back as its two codes, which the program
+    // reads just as it reads the extended key.
+    std::string error;
+    EXPECT_EQ(platform::ParseKeyScript(platform::KeyScriptName({30, true}), error),
+              (std::vector<ScriptKey>{{0}, {30}}));
+}
+
 }  // namespace

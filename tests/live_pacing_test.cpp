@@ -248,4 +248,44 @@ TEST(LivePacing, AWaitingGraphicsScreenSleepsUntilAKey) {
     EXPECT_EQ(live.screen.shown_.size(), 1u);
 }
 
+// A deep link on its way to its screen: the opening's 3 s, the title's delays, a polling loop, a
+// page typed out and the keys the link has ready all pass on the program's drawing time alone,
+// and nothing is shown; from the end of it, delays and the key wait are real again.
+TEST(LivePacing, RunningAheadTakesNoTimeAndShowsNothingUntilItEnds) {
+    for (const bool window : {true, false}) {
+        SCOPED_TRACE(window ? "window" : "browser");
+        Live live(window);
+        live.pacing.SetGraphics(true);
+        live.pacing.RunAhead(true);
+        const double start = live.screen.NowMs();
+        live.pacing.Delay(3000, live.keys);
+        for (int i = 0; i < 1500; ++i) {
+            live.pacing.Changed();
+            live.pacing.Delay(2, live.keys);
+        }
+        for (int i = 0; i < 5000; ++i) live.pacing.Poll(live.keys);
+        for (int i = 0; i < 1000; ++i) {
+            live.pacing.Changed();
+            live.pacing.TextDrawn();
+        }
+        live.keys.Push('x');  // the link's next key
+        live.pacing.WaitKey(live.keys);
+        EXPECT_EQ(live.screen.NowMs(), start);
+        EXPECT_EQ(live.screen.waits_, 0);
+        EXPECT_TRUE(live.screen.shown_.empty());
+
+        live.keys.Pop();
+        live.pacing.RunAhead(false);
+        EXPECT_FALSE(live.pacing.RunningAhead());
+        live.pacing.Delay(100, live.keys);
+        EXPECT_EQ(live.screen.NowMs(), start + 100);
+        // The picture it ran ahead to goes up at once.
+        ASSERT_FALSE(live.screen.shown_.empty());
+        EXPECT_EQ(live.screen.shown_.front().atMs, start);
+        live.screen.KeyAt(start + 5000);
+        live.pacing.WaitKey(live.keys);
+        EXPECT_EQ(live.screen.NowMs(), start + 5000);
+    }
+}
+
 }  // namespace

@@ -82,9 +82,19 @@ int main(int argc, char** argv) {
             for (int x = 0; x < kSize;) {
                 int end = x;
                 while (end < kSize && pixel(end, y) == colour) ++end;
-                if (end > x)
-                    runs += "M" + std::to_string(x) + " " + std::to_string(y) + "h" + std::to_string(end - x) +
-                            "v1h-" + std::to_string(end - x) + "z";
+                // Appended piece by piece: GCC 12 at -O2 and above warns of an overlapping copy in
+                // "literal" + a temporary string (a false alarm, but a loud one).
+                if (end > x) {
+                    runs += 'M';
+                    runs += std::to_string(x);
+                    runs += ' ';
+                    runs += std::to_string(y);
+                    runs += 'h';
+                    runs += std::to_string(end - x);
+                    runs += "v1h-";
+                    runs += std::to_string(end - x);
+                    runs += 'z';
+                }
                 x = end == x ? x + 1 : end;
             }
         }

@@ -20,6 +20,7 @@
 #include "platform/live/live_window.h"
 #include "platform/live/pacing.h"
 #include "platform/program_end.h"
+#include "platform/screen_text.h"
 #include "platform/sound/module_player.h"
 
 // clang-format off
@@ -49,6 +50,15 @@ EM_JS(int, zeb_page_deep_link, (char* into, int size), {
     const keys = Module.page.deepLink(into != 0);
     if (into) stringToUTF8(keys, into, size);
     return lengthBytesUTF8(keys);
+});
+// The text of the screen on show, its lines joined by newlines.
+EM_JS(void, zeb_page_text, (const char* lines), {
+    Module.page.text(UTF8ToString(lines));
+});
+// The program waits for a key: the keys it has read so far, in key-script notation, and whether
+// the screen is a new one since the last such wait (rather than the same one with typed text).
+EM_JS(void, zeb_page_address, (const char* keys, bool newScreen), {
+    Module.page.address(UTF8ToString(keys), newScreen);
 });
 EM_JS(void, zeb_page_toggle_fullscreen, (), {
     Module.page.toggleFullscreen();
@@ -143,43 +153,81 @@ public:
                                   "); the edition starts from the beginning.")
                                      .c_str());
         }
+        // A deep link opens its screen as fast as the program draws it, as in the replay, until
+        // the program asks for a key the link does not have.
+        if (!script_.empty()) pacing_.RunAhead(true);
     }
 
     void PollInput(KeyQueue& keys) override {
         pacing_.Poll(keys);
         if (++polls_ >= kPollsPerScriptKey && keys.Empty()) TypeScriptKey(keys);
+        LinkTyped(keys);
+    }
+
+    // The address of the screen: the keys read so far, at every wait for a key once a deep link
+    // is through.
+    void BeforeKeyRead() override {
+        LinkTyped(Keys());
+        if (pacing_.RunningAhead() || pendingZero_) return;
+        const bool newScreen = clears_ != lastAddressClears_;
+        lastAddressClears_ = clears_;
+        zeb_page_address(read_.c_str(), newScreen);
     }
 
     void WaitInput(KeyQueue& keys) override {
         TypeScriptKey(keys);
+        LinkTyped(keys);
         pacing_.WaitKey(keys);
     }
 
     void Sleep(uint16_t ms, KeyQueue& keys) override { pacing_.Delay(ms, keys); }
 
-    void KeyRead(uint8_t) override { polls_ = 0; }
+    // An extended key is read as 0 and its scan code, and named once both have come.
+    void KeyRead(uint8_t code) override {
+        polls_ = 0;
+        texts_.KeyRead();
+        if (pendingZero_) {
+            read_ += KeyScriptName({code, true});
+            pendingZero_ = false;
+        } else if (code == 0) {
+            pendingZero_ = true;
+        } else {
+            read_ += KeyScriptName({code});
+        }
+    }
 
     // The tab shows a picture only when the program hands it back, at its next wait; drawing
     // between two waits takes a few milliseconds at most. So a change is only noted, and the
     // drawing code never has to be resumable (see CMakeLists.txt here).
     void TextChanged(const TextScreen& screen) override {
         screen_ = &screen;
+        if (screen.clears != consoleClears_) {
+            consoleClears_ = screen.clears;
+            ++clears_;
+        }
+        consoleChanged_ = true;
         pacing_.Changed();
     }
 
     bool OpenGraphics(const GraphicsFrame& frame) override {
         frame_ = &frame;
         graphicsShown_ = false;
+        ScreenCleared();
         pacing_.SetGraphics(true);
         return true;
     }
 
     void GraphicsChanged() override { pacing_.Changed(); }
-    void TextDrawn(const DrawnText&) override { pacing_.TextDrawn(); }
+    void TextDrawn(const DrawnText& text) override {
+        texts_.Drawn(text);
+        pacing_.TextDrawn();
+    }
+    void BeforeClearDevice() override { ScreenCleared(); }
 
     void CloseGraphics() override {
         frame_ = nullptr;
         shownText_.Forget();
+        ScreenCleared();
         pacing_.SetGraphics(false);
     }
 
@@ -189,6 +237,7 @@ public:
     void Finish(int exitCode) override {
         player_.StopModule();
         pacing_.PresentIfDirty();
+        HandOverText();
         std::string note = "The edition has ended";
         if (exitCode != 0) note += " (exit code " + std::to_string(exitCode) + ")";
         zeb_page_message((note + ". A key or a click starts it again.").c_str());
@@ -263,6 +312,36 @@ private:
         return true;
     }
 
+    // The link is through when the program asks for a key and it has none left to give.
+    void LinkTyped(const KeyQueue& keys) {
+        if (pacing_.RunningAhead() && typed_ == script_.size() && keys.Empty()) pacing_.RunAhead(false);
+    }
+
+    void ScreenCleared() {
+        texts_.Cleared();
+        ++clears_;
+    }
+
+    // The screen's text for the page, when it differs from what the page has: the console's rows,
+    // or the texts drawn on the graphics screen.
+    void HandOverText() {
+        const bool graphics = frame_ != nullptr;
+        const bool changed = graphics != textOfGraphics_ ||
+                             (graphics ? texts_.Version() != textsVersion_ : consoleChanged_);
+        if (!changed && handedAnyText_) return;
+        textOfGraphics_ = graphics;
+        textsVersion_ = texts_.Version();
+        consoleChanged_ = false;
+        std::string joined;
+        for (const std::string& line : graphics ? GraphicsTexts(texts_.OnShow()) : ConsoleTexts(*screen_))
+            joined += line + "\n";
+        if (!joined.empty()) joined.pop_back();
+        if (handedAnyText_ && joined == handedText_) return;
+        handedAnyText_ = true;
+        handedText_ = std::move(joined);
+        zeb_page_text(handedText_.c_str());
+    }
+
     // A deep link's keys come one at a time, as the program asks for them.
     void TypeScriptKey(KeyQueue& keys) {
         if (!keys.Empty() || typed_ >= script_.size()) return;
@@ -277,6 +356,7 @@ private:
     // that look different, a blink only the cursor's) and puts up only that.
     void Present(bool blinkVisible) override {
         const double began = Now();
+        HandOverText();
         const int width = kGraphicsWidth, height = frame_ ? kGraphicsHeight : kTextPixelHeight;
         std::vector<uint32_t>& pixels = frame_ ? graphicsPixels_ : textPixels_;
         pixels.resize(static_cast<std::size_t>(width) * height);
@@ -322,6 +402,17 @@ private:
     LivePacing pacing_{*this, false};
     std::vector<ScriptKey> script_;
     std::size_t typed_ = 0;
+    std::string read_;          // the keys read so far, as a key script
+    bool pendingZero_ = false;  // the first code of an extended key came
+    uint32_t clears_ = 0;       // screen clears and mode switches so far
+    uint32_t consoleClears_ = Console().clears;
+    uint32_t lastAddressClears_ = UINT32_MAX;  // the first address is a new screen
+    ScreenTexts texts_;
+    uint64_t textsVersion_ = 0;
+    bool consoleChanged_ = true;
+    bool textOfGraphics_ = false;
+    bool handedAnyText_ = false;
+    std::string handedText_;  // what the page has
     BrowserPlayer player_;
 };
 

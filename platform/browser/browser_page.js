@@ -1,7 +1,8 @@
 // The page's side of the browser backend (browser_backend.cpp): the canvas, the keys, WebAudio,
-// the deep link, and waits that hand the tab back to the browser. Loaded after zebdisk.js, whose
-// ZebDisk() starts the program, and zebdisk-audio.js, the music's AudioWorklet; window.zeb is this page's state, for readers of the console and
-// for the browser test.
+// the deep link and the address, and waits that hand the tab back to the browser. Loaded after
+// zebdisk.js, whose ZebDisk() starts the program, zebdisk-document.js, which shows its text, and
+// zebdisk-audio.js, the music's AudioWorklet; window.zeb is this page's state, for readers of the
+// console and for the browser test.
 'use strict';
 (function () {
   const canvas = document.getElementById('screen');
@@ -35,28 +36,36 @@
     audioOpenMs: 0,         // time spent opening the sound output
     peaks: [],              // the loudest sample of each of the last 100 blocks played
     musicPlayed: [],        // { seconds, underruns } of each time the music played, once it stopped
+    address: null,          // the keys the address names: those of the screen on show
+    runs: 0,                // programs started in this document
   };
   window.zeb = zeb;
 
-  const hash = /^#keys=(.*)$/s.exec(location.hash);
-  if (hash) {
+  // The keys of a #keys= address; null (and a word on the page) when they cannot be read.
+  function linkOf(hash) {
+    const match = /^#keys=(.*)$/s.exec(hash);
+    if (!match) return '';
     try {
-      zeb.link = decodeURIComponent(hash[1]);
+      return decodeURIComponent(match[1]);
     } catch (e) {
-      zeb.link = '';
-      messageLine.textContent = 'The link\'s keys are not URL-encoded text; the edition starts from the beginning.';
+      return null;
     }
   }
-  // Another deep link in the same tab: start over with it.
-  window.addEventListener('hashchange', () => location.reload());
 
   function push(event) {
     zeb.events.push(event);
     if (zeb.wake) zeb.wake();
   }
 
+  // Keys in the text panel (the search field, its links) are the page's own; Escape there gives
+  // the keys back to the edition.
+  const panel = document.getElementById('panel');
   window.addEventListener('keydown', (event) => {
     if (event.isComposing || event.metaKey) return;
+    if (panel && panel.contains(event.target)) {
+      if (event.key === 'Escape') event.target.blur();
+      return;
+    }
     const text = [...event.key].length === 1 ? event.key : '';
     const usage = usages[event.code] || 0;
     if (!usage && !text) return;
@@ -77,9 +86,15 @@
   });
 
   let image = null;
+  let run = null;  // the program on show: { retired }
+
+  // The page's side for one run of the program. A run that another has replaced gets no more
+  // events, shows nothing, and its waits never end, so it stays where it is until it is gone.
+  function makePage(self) {
   const page = {
     // Only the areas (x, y, w, h each) are new; the rest of the canvas stays as it is.
     show(rgba, width, height, areas) {
+      if (self.retired) return;
       if (canvas.width !== width || canvas.height !== height) {
         canvas.width = width;
         canvas.height = height;
@@ -97,9 +112,11 @@
       if (zeb.firstPictureMs === null) zeb.firstPictureMs = performance.now();
     },
     nextEvent() {
+      if (self.retired) return null;
       return zeb.events.shift() || null;
     },
     wait(ms, ranMs, presentMs) {
+      if (self.retired) return new Promise(() => {});
       zeb.ranMs = ranMs;
       zeb.presentMs = presentMs;
       return new Promise((resolve) => {
@@ -107,6 +124,7 @@
         let timer = null;
         const done = () => {
           if (timer !== null) clearTimeout(timer);
+          if (self.retired) return;
           zeb.wake = null;
           zeb.waitedMs += performance.now() - began;
           resolve();
@@ -124,16 +142,23 @@
       });
     },
     message(text) {
-      messageLine.textContent = text;
+      if (!self.retired) messageLine.textContent = text;
     },
     deepLink(take) {
       const keys = zeb.link || '';
       if (take) zeb.link = null;
       return keys;
     },
+    text(lines) {
+      if (!self.retired && window.zebDocument) zebDocument.text(lines);
+    },
+    address(keys, newScreen) {
+      if (!self.retired) showAddress(keys, newScreen);
+    },
+    // The edition from the welcome screen, in a program of its own (no C++ exceptions unwind
+    // this one's stack).
     reload() {
-      history.replaceState(null, '', location.pathname + location.search);
-      location.reload();
+      if (!self.retired) setTimeout(() => start('', true), 0);
     },
     toggleFullscreen() {
       if (document.fullscreenElement) document.exitFullscreen();
@@ -145,6 +170,7 @@
         typeof zebAudioWorklet === 'function';
     },
     audioStart(rate, mix) {
+      if (self.retired) return false;
       const began = performance.now();
       try {
         return page.openAudio(rate, mix);
@@ -171,24 +197,12 @@
       });
       return true;
     },
-    // The program has stopped the music: what is in the ring still plays (the fade's end), then
-    // the output closes.
     audioStop() {
-      const audio = zeb.audio;
-      if (!audio) return;
-      zeb.musicPlayed.push({ seconds: audio.played / audio.rate, underruns: audio.underruns });
-      zeb.audio = null;
-      const close = () => {
-        if (audio.context.state !== 'closed') audio.context.close();
-      };
-      if (!audio.node || audio.context.state !== 'running') return close();
-      audio.node.port.onmessage = (event) => {
-        if (event.data === 'played out') close();
-      };
-      audio.node.port.postMessage('end');
-      setTimeout(close, 1000 * (audio.ringSeconds + 1));  // however the worklet fares
+      if (!self.retired) stopAudio(true);
     },
   };
+  return page;
+  }
 
   // The worklet plays from its ring; each message from it asks for frames, which the program's
   // mixer makes at once. The worklet's code goes in as a data: URL, which a page opened from
@@ -225,9 +239,77 @@
     node.connect(audio.analyser);
     audio.node = node;
   }
+  // The music stops. When the program stopped it, what is in the ring still plays (the fade's
+  // end), then the output closes; a run that is replaced is silent at once.
+  function stopAudio(playOut) {
+    const audio = zeb.audio;
+    if (!audio) return;
+    zeb.musicPlayed.push({ seconds: audio.played / audio.rate, underruns: audio.underruns });
+    zeb.audio = null;
+    const close = () => {
+      if (audio.context.state !== 'closed') audio.context.close();
+    };
+    if (!playOut || !audio.node || audio.context.state !== 'running') return close();
+    audio.node.port.onmessage = (event) => {
+      if (event.data === 'played out') close();
+    };
+    audio.node.port.postMessage('end');
+    setTimeout(close, 1000 * (audio.ringSeconds + 1));  // however the worklet fares
+  }
 
-  zeb.startedMs = performance.now();
-  ZebDisk({ page, print: (text) => console.log(text), printErr: (text) => console.error(text) }).catch((error) => {
-    messageLine.textContent = 'The edition could not start: ' + error;
-  });
+  // The address names the screen on show: #keys= and the keys the program has read, at every
+  // wait for a key. A new screen is a new entry of the tab's history; more typed on the same one
+  // is not.
+  function encodeKeys(keys) {
+    return encodeURIComponent(keys).replace(/[!'()*]/g, (c) => '%' + c.charCodeAt(0).toString(16).toUpperCase());
+  }
+  function urlOf(keys) {
+    return keys ? '#keys=' + encodeKeys(keys) : location.pathname + location.search;
+  }
+  function showAddress(keys, newScreen) {
+    const same = linkOf(location.hash) === keys;
+    zeb.address = keys;
+    if (window.zebDocument) zebDocument.keys(keys);
+    if (same || !newScreen) history.replaceState({ keys }, '', urlOf(keys));
+    else history.pushState({ keys }, '', urlOf(keys));
+  }
+
+  // A program of its own for every link: the one on show is dropped, its sound closed, and a new
+  // one runs with the link's keys. The page's files stay loaded.
+  function start(link, fresh) {
+    if (run) {
+      run.retired = true;
+      stopAudio(false);
+      zeb.wake = null;
+    }
+    const self = { retired: false };
+    run = self;
+    ++zeb.runs;
+    zeb.events = [];
+    zeb.link = link || '';
+    zeb.address = link || '';
+    messageLine.textContent = link === null
+      ? 'The link\'s keys are not URL-encoded text; the edition starts from the beginning.' : '';
+    if (fresh) showAddress('', true);
+    zeb.startedMs = performance.now();
+    zeb.firstPictureMs = null;
+    zeb.waitedMs = 0;
+    zeb.pictures = 0;
+    zeb.audioOpenMs = 0;
+    image = null;
+    ZebDisk({ page: makePage(self), print: (text) => console.log(text), printErr: (text) => console.error(text) })
+      .catch((error) => {
+        if (!self.retired) messageLine.textContent = 'The edition could not start: ' + error;
+      });
+  }
+
+  // Back, Forward, or another link in the address bar: the screen of that address.
+  function followAddress() {
+    const link = linkOf(location.hash);
+    if (link !== zeb.address) start(link);
+  }
+  window.addEventListener('popstate', followAddress);
+  window.addEventListener('hashchange', followAddress);
+
+  start(linkOf(location.hash));
 })();

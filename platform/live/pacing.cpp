@@ -9,6 +9,7 @@ LivePacing::LivePacing(LiveScreen& screen, bool showsWhileDrawing)
 
 void LivePacing::Poll(KeyQueue& keys) {
     keys_ = &keys;
+    if (runningAhead_) return;
     // A loop that polls shows its picture in the pause after each run of polls; its first run
     // takes a pause's length from its start, as every later one does.
     if (!polls_.Polling()) pauseEnd_ = screen_.NowMs();
@@ -30,6 +31,8 @@ void LivePacing::WaitKey(KeyQueue& keys) {
     polls_.Paused();
     // What comes after a key is paced anew: the time spent waiting is nobody's to catch up.
     inDelayRun_ = false;
+    // The next key is there already.
+    if (runningAhead_ && !keys.Empty()) return;
     // The page is complete: show it now, whatever the frame pace.
     while (keys.Empty()) {
         PresentIfDirty();
@@ -41,6 +44,7 @@ void LivePacing::WaitKey(KeyQueue& keys) {
 void LivePacing::Delay(uint16_t ms, KeyQueue& keys) {
     keys_ = &keys;
     polls_.Paused();
+    if (runningAhead_) return;
     double now = screen_.NowMs();
     const double from = inDelayRun_ ? std::clamp(delayEnd_, now - kMostCatchUpMs, now) : now;
     const double deadline = from + ms;
@@ -56,7 +60,7 @@ void LivePacing::Delay(uint16_t ms, KeyQueue& keys) {
 
 void LivePacing::Changed() {
     dirty_ = true;
-    if (!showsWhileDrawing_ || polls_.Polling()) return;  // the next wait or poll pause shows it
+    if (!showsWhileDrawing_ || polls_.Polling() || runningAhead_) return;  // the next wait or poll pause shows it
     const double now = screen_.NowMs();
     if (now - lastPresent_ < kFrameMs) return;
     // While a long page is drawn the window shows it at the display's pace and keeps answering
@@ -69,12 +73,25 @@ void LivePacing::Changed() {
 }
 
 void LivePacing::TextDrawn() {
+    if (runningAhead_) return;
     const double now = screen_.NowMs();
     textClock_ = std::max(textClock_, now) + kTextPaceMs;
     if (textClock_ - now < kFrameMs) return;
     // A frame's worth of text ahead of the period pace: show it and let the clock catch up.
     PresentIfDirty();
     while (keys_ && screen_.NowMs() < textClock_) Wait(textClock_, *keys_);
+}
+
+void LivePacing::RunAhead(bool on) {
+    if (runningAhead_ && !on) {
+        // Nothing of the time that did not pass is owed: schedules start from now.
+        const double now = screen_.NowMs();
+        inDelayRun_ = false;
+        textClock_ = now;
+        pauseEnd_ = now;
+        dirty_ = true;
+    }
+    runningAhead_ = on;
 }
 
 void LivePacing::SetGraphics(bool shown) {

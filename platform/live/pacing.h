@@ -65,6 +65,13 @@ public:
     void TextDrawn();  // after its Changed
     void SetGraphics(bool shown);  // graphics mode shown (no blink) or the text screen
 
+    // Running ahead, the program's time is its drawing alone, as in the replay: delays, the
+    // pauses of a polling loop and text held to the period pace pass at once, and no picture is
+    // shown until it ends (a deep link on its way to its screen). Ended, time is real again from
+    // that moment.
+    void RunAhead(bool on);
+    bool RunningAhead() const { return runningAhead_; }
+
     // The picture must be shown again (the window was exposed, the mode changed).
     void MarkDirty() { dirty_ = true; }
     bool Dirty() const { return dirty_; }
@@ -92,6 +99,7 @@ private:
     double textClock_ = 0;          // where text output would stand at the period pace
     double nextBlink_;
     double pauseEnd_ = 0;
+    bool runningAhead_ = false;
     bool inDelayRun_ = false;  // since the last key wait, the program has delayed
     double delayEnd_ = 0;      // where the last delay ended on the schedule
     // The queue the program reads keys from, as it was last handed over; keys that come while

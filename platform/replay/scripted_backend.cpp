@@ -66,6 +66,7 @@ public:
     void KeyRead(uint8_t code) override {
         polls_ = 0;
         ++keysRead_;
+        texts_.KeyRead();
         Log("key " + std::to_string(code));
     }
 
@@ -82,13 +83,12 @@ public:
     void GraphicsChanged() override { changed_ = true; }
 
     void TextDrawn(const DrawnText& text) override {
-        if (!options_.watchFrames) return;
-        const std::string codes(text.codes.begin(), text.codes.end());
-        texts_.push_back({text.x, text.y, text.width, Cp437ToUtf8(codes)});
+        if (options_.watchFrames) texts_.Drawn(text);
     }
 
     void BeforeClearDevice() override {
         if (changed_) WriteFrame("clear");
+        texts_.Cleared();
     }
 
     void CloseGraphics() override {
@@ -161,14 +161,13 @@ private:
     void Watch(std::string_view why) {
         if (graphics_) {
             options_.watchFrames({frames_, why, keysRead_, true, kGraphicsWidth, kGraphicsHeight, graphics_->pixels,
-                                  GraphicsPalette(*graphics_), Console(), texts_});
+                                  GraphicsPalette(*graphics_), Console(), texts_.SinceKeyOrClear()});
         } else {
             colours_.resize(kTextPixelWidth * kTextPixelHeight);
             RenderTextColours(Console(), true, colours_);
             options_.watchFrames({frames_, why, keysRead_, false, kTextPixelWidth, kTextPixelHeight, colours_, kEgaPalette,
-                                  Console(), texts_});
+                                  Console(), texts_.SinceKeyOrClear()});
         }
-        texts_.clear();
     }
 
     void WriteFiles(const std::string& base) {
@@ -265,7 +264,7 @@ private:
     bool changed_ = true;
     const GraphicsFrame* graphics_ = nullptr;
     std::vector<uint8_t> colours_;
-    std::vector<TextOnScreen> texts_;  // for the frame watcher
+    ScreenTexts texts_;  // for the frame watcher
     // With FrameFiles::kChanged, what the last frame written showed: a graphics frame, or else
     // the cells of a text screen.
     std::unique_ptr<GraphicsFrame> lastGraphics_;

@@ -32,6 +32,7 @@ launcher=$root$BINDIR/zebdisk
 [[ -x $launcher ]] || fail "no zebdisk in $BINDIR"
 [[ $(head -c 2 "$launcher") == '#!' ]] && sh -n "$launcher" || fail "$BINDIR/zebdisk is not a shell script"
 # The two paths it names, as the shell reads its quoting.
+went_to="" runs=""
 eval "went_to=$(sed -n 's/^cd \(.*\) || exit [0-9]*$/\1/p' "$launcher")"
 eval "runs=$(sed -n 's/^exec \(.*\) "\$@"$/\1/p' "$launcher")"
 [[ $went_to == "$MODULEDIR" ]] || fail "the launcher changes to \"$went_to\", not the module's folder $MODULEDIR"

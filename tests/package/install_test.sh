@@ -59,7 +59,9 @@ mkdir -p "$ROOT/dev/shm" "$ROOT/dev/pts" "$ROOT/tmp/.X11-unix"
 mount -t tmpfs tmpfs "$ROOT/dev/shm"
 mount -t devpts -o newinstance,ptmxmode=0666 devpts "$ROOT/dev/pts" && ln -s pts/ptmx "$ROOT/dev/ptmx"
 chmod 1777 "$ROOT/tmp" "$ROOT/dev/shm" "$ROOT/tmp/.X11-unix"
-mount --bind /tmp/.X11-unix "$ROOT/tmp/.X11-unix"
+# The X server's socket, which it makes on this side, seen inside too.
+[[ -d /tmp/.X11-unix ]] || { mkdir -p /tmp/.X11-unix && chmod 1777 /tmp/.X11-unix; }
+mount --bind /tmp/.X11-unix "$ROOT/tmp/.X11-unix" || fail "cannot show the X server's socket in the root"
 in_root() { chroot "$ROOT" env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin:/usr/games \
     LC_ALL=C.UTF-8 DEBIAN_FRONTEND=noninteractive "$@"; }
 
@@ -98,7 +100,7 @@ chroot --userspec="$READER:$READER" "$ROOT" env -i HOME="$HOME_DIR" USER="$READE
     PATH=/usr/local/bin:/usr/bin:/bin:/usr/games LC_ALL=C.UTF-8 \
     SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$CAPTURE" SDL_DISKAUDIODELAY=48 \
     sh -c 'cd "$HOME" && exec zebdisk' >"$SHOTS/stdout.txt" 2>"$SHOTS/stderr.txt" &
-ZEB_PID=$!
+export ZEB_PID=$!  # stopped by the window helpers whichever way the test ends
 WID=$(timeout 20 xdotool search --sync --name "^$WINDOW_TITLE\$" 2>/dev/null | head -1)
 [[ -n "$WID" ]] || fail "no window titled \"$WINDOW_TITLE\" appeared ($(cat "$SHOTS/stderr.txt"))"
 xdotool windowfocus --sync "$WID"
