@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/choices.h"
 
 namespace platform {
 
@@ -71,6 +72,7 @@ void DrawTextCursor(const TextScreen& screen, std::span<uint32_t> out) {
 }
 
 bool OpenGraphics(const GraphicsFrame& frame) {
+    ClearChoices();
     return CurrentBackend().OpenGraphics(frame);
 }
 void GraphicsChanged() {
@@ -81,8 +83,10 @@ void TextDrawn(const DrawnText& text) {
 }
 void BeforeClearDevice() {
     CurrentBackend().BeforeClearDevice();
+    ClearChoices();
 }
 void CloseGraphics() {
+    ClearChoices();
     CurrentBackend().CloseGraphics();
 }
 

@@ -88,6 +88,11 @@ public:
         if (changed_) WriteFrame("clear");
     }
 
+    void ChoiceOffered(const Choice& c) override {
+        Log("choice " + std::string(1, static_cast<char>(c.key)) + " " + std::to_string(c.x0) + "," +
+            std::to_string(c.y0) + "-" + std::to_string(c.x1) + "," + std::to_string(c.y1));
+    }
+
     void CloseGraphics() override {
         graphics_ = nullptr;
         changed_ = true;
@@ -157,12 +162,12 @@ private:
     void Watch(std::string_view why) {
         if (graphics_) {
             options_.watchFrames({frames_, why, keysRead_, true, kGraphicsWidth, kGraphicsHeight, graphics_->pixels,
-                                  GraphicsPalette(*graphics_), Console(), texts_});
+                                  GraphicsPalette(*graphics_), Console(), texts_, Choices().offered});
         } else {
             colours_.resize(kTextPixelWidth * kTextPixelHeight);
             RenderTextColours(Console(), true, colours_);
             options_.watchFrames({frames_, why, keysRead_, false, kTextPixelWidth, kTextPixelHeight, colours_, kEgaPalette,
-                                  Console(), texts_});
+                                  Console(), texts_, Choices().offered});
         }
         texts_.clear();
     }

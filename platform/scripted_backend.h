@@ -40,6 +40,7 @@ struct ReplayFrame {
     const Palette& palette;
     const TextScreen& console;          // the text screen's cells
     std::span<const TextOnScreen> texts;  // graphics texts drawn since the previous occasion
+    std::span<const Choice> choices;      // the choices on the screen
 };
 
 struct ReplayOptions {
