@@ -34,8 +34,8 @@ void WelcomeScreen() {
     WriteText("                    Möchtest Du Sound dabei haben? (J/N)");
     // "(J" and "N)", behind which the cursor stands.
     const int row = platform::Console().cursorRow, behind = platform::Console().cursorColumn;
-    platform::OfferTextChoice('J', row, behind - 5, behind - 4);
-    platform::OfferTextChoice('N', row, behind - 2, behind - 1);
+    platform::OfferTextChoice('J', row, behind - 5, behind - 4, "J");
+    platform::OfferTextChoice('N', row, behind - 2, behind - 1, "N");
 }
 
 void SoundSetupHeader() {

@@ -11,10 +11,12 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <array>
 #include <string>
 #include <vector>
 
+#include "platform/choices.h"
 #include "platform/key_script.h"
 #include "platform/poll_pacer.h"
 #include "platform/program_end.h"
@@ -47,6 +49,17 @@ EM_JS(int, zeb_page_deep_link, (char* into, int size), {
     const keys = Module.page.deepLink(into != 0);
     if (into) stringToUTF8(keys, into, size);
     return lengthBytesUTF8(keys);
+});
+// The choices on the screen now, for the page's buttons and its keyboard: begin, one call each,
+// and the picture's height (400 in text mode, 480 in graphics) at the end.
+EM_JS(void, zeb_page_choices_begin, (bool typing), {
+    Module.page.choicesBegin(typing);
+});
+EM_JS(void, zeb_page_choice, (int key, int x0, int y0, int x1, int y1, const char* label), {
+    Module.page.choice(String.fromCharCode(key), x0, y0, x1, y1, UTF8ToString(label));
+});
+EM_JS(void, zeb_page_choices_end, (int height), {
+    Module.page.choicesEnd(height);
 });
 EM_JS(void, zeb_page_toggle_fullscreen, (), {
     Module.page.toggleFullscreen();
@@ -135,8 +148,8 @@ public:
             if (auto keys = ParseKeyScript(link, error))
                 script_ = std::move(*keys);
             else
-                zeb_page_message(("The link's keys cannot be read (" + error +
-                                  "); the edition starts from the beginning.")
+                zeb_page_message(("Die Tasten des Links sind nicht lesbar (" + error +
+                                  "); die Ausgabe beginnt von vorn.")
                                      .c_str());
         }
         nextBlink_ = Now() + kBlinkHalfPeriodMs;
@@ -201,13 +214,13 @@ public:
 
     MusicPlayer& Player() override { return player_; }
 
-    // The last screen stays, and a key or a click ends the run, so main starts the next one.
+    // The last screen stays, and a key, a click or a tap ends the run, so main starts the next one.
     void Finish(int exitCode) override {
         player_.StopModule();
         if (dirty_) Present();
-        std::string note = "The edition has ended";
-        if (exitCode != 0) note += " (exit code " + std::to_string(exitCode) + ")";
-        zeb_page_message((note + ". A key or a click starts it again.").c_str());
+        std::string note = "Die Ausgabe ist zu Ende";
+        if (exitCode != 0) note += " (Exit-Code " + std::to_string(exitCode) + ")";
+        zeb_page_message((note + ". Eine Taste, ein Klick oder ein Tippen startet sie von vorn.").c_str());
         for (;;) {
             if (dirty_) Present();
             if (NextEvent(nullptr) >= 0) break;
@@ -259,6 +272,7 @@ private:
     }
 
     void HandBack(double ms) {
+        ShowChoices();
         ranMs_ += Now() - resumed_;
         zeb_page_wait(ms, ranMs_, presentMs_);
         resumed_ = Now();
@@ -272,11 +286,27 @@ private:
         return code;
     }
 
+    // The page's buttons follow the screen's choices; they change only when the screen does.
+    void ShowChoices() {
+        const ChoicesOnScreen& now = Choices();
+        if (now.generation == shownChoices_) return;
+        shownChoices_ = now.generation;
+        zeb_page_choices_begin(now.typing);
+        for (const Choice& c : now.offered) zeb_page_choice(c.key, c.x0, c.y0, c.x1, c.y1, c.label.c_str());
+        zeb_page_choices_end(frame_ ? kGraphicsHeight : kTextPixelHeight);
+    }
+
     bool TakeEvent(KeyQueue& keys) {
         std::string text;
         const int code = NextEvent(&text);
         if (code < 0) return false;
-        if (code & kEventClick) return true;
+        if (code & kEventClick) {
+            // A click or a tap at a point of the picture ("x y"), or none (-1) off it.
+            int x = -1, y = -1;
+            if (std::sscanf(text.c_str(), "%d %d", &x, &y) == 2 && x >= 0 && y >= 0)
+                if (const auto key = KeyOfPointer(x, y)) keys.Push(*key);
+            return true;
+        }
         // The character the key carries, for Ctrl+letter; a printable key's text is one.
         const auto decoded = DecodeUtf8(text);
         const char32_t layoutChar =
@@ -362,6 +392,7 @@ private:
     double ranMs_ = 0;
     double presentMs_ = 0;
     int polls_ = 0;
+    unsigned shownChoices_ = ~0u;  // the generation of choices the page shows
     KeyQueue* keys_ = nullptr;  // the queue last handed over; keys that come while text is held go there
     PollPacer pacer_;
     std::vector<ScriptKey> script_;

@@ -49,12 +49,12 @@ std::optional<uint8_t> KeyOfPointer(int x, int y) {
     return static_cast<uint8_t>(' ');
 }
 
-void OfferTextChoice(uint8_t key, int row, int firstColumn, int lastColumn) {
+void OfferTextChoice(uint8_t key, int row, int firstColumn, int lastColumn, std::string_view given) {
     constexpr int kCellWidth = kTextPixelWidth / kTextColumns, kCellHeight = kTextPixelHeight / kTextRows;
     std::string cells;
     for (int column = firstColumn; column <= lastColumn; ++column)
         cells.push_back(static_cast<char>(Console().at(column, row).ch));
-    std::string label = Cp437ToUtf8(cells);
+    std::string label = given.empty() ? Cp437ToUtf8(cells) : std::string(given);
     label.erase(0, label.find_first_not_of(' '));
     label.erase(label.find_last_not_of(' ') + 1);
     OfferChoice(key, static_cast<int16_t>(firstColumn * kCellWidth), static_cast<int16_t>(row * kCellHeight),

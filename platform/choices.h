@@ -37,8 +37,8 @@ void SetTyping(bool typing);
 std::optional<uint8_t> KeyOfPointer(int x, int y);
 
 // A choice drawn on the text screen: columns first..last (0-based) of a row; its label is what
-// those cells show.
-void OfferTextChoice(uint8_t key, int row, int firstColumn, int lastColumn);
+// those cells show, unless one is given.
+void OfferTextChoice(uint8_t key, int row, int firstColumn, int lastColumn, std::string_view label = {});
 
 }  // namespace platform
 

@@ -40,6 +40,11 @@ struct PictureRect {
 };
 PictureRect FitPicture(int outputWidth, int outputHeight);
 
+// Where a point of the drawable area falls in a picture of pictureWidth x pictureHeight shown in
+// `fit`; false off the picture (the black bars).
+bool PicturePoint(const PictureRect& fit, int pictureWidth, int pictureHeight, int x, int y, int& pictureX,
+                  int& pictureY);
+
 // The window's first size as a multiple of 640x480: 2 where the desktop has room for it
 // (and a title bar), else 1.
 int InitialWindowScale(int usableWidth, int usableHeight);

@@ -209,7 +209,7 @@ async function idleCpu(browser, page, seconds) {
       await page.keyboard.press(keyName(key));
       ++pressed;
     }
-    await waitFor(page, () => /has ended/.test(document.getElementById('message').textContent),
+    await waitFor(page, () => /zu Ende/.test(document.getElementById('message').textContent),
                   'no word of how to start again after the farewell');
     figures.tourSeconds = (Date.now() - started) / 1000;
     // The fade: the last block played is a small part of the loudest of the blocks before it
@@ -281,7 +281,7 @@ async function idleCpu(browser, page, seconds) {
     // The whole tour as one deep link: keys as fast as the program asks for them (the stars
     // get theirs after 1000 polls, as in the replay), for the drawing time.
     await open('#keys=' + encodeURIComponent(tour.map(([key]) => key).join('')));
-    await waitFor(page, () => /has ended/.test(document.getElementById('message').textContent),
+    await waitFor(page, () => /zu Ende/.test(document.getElementById('message').textContent),
                   'the tour as a deep link does not reach the end', 60);
     Object.assign(figures, await page.evaluate(() => ({
       linkTourMs: performance.now() - zeb.startedMs,
