@@ -11,6 +11,9 @@ TSAN_DIR    ?= build-tsan
 FUZZ_SECONDS ?= 60
 BUILD_TYPE  ?= RelWithDebInfo
 GENERATOR   ?= Ninja
+# Warnings stop the builds these targets make; a plain `cmake` configure leaves them warnings.
+STRICT      := -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+CLANG_DIR   ?= build-clang
 # The window tests mostly wait for the X server and the program: twice as many as cores.
 CTEST_JOBS  ?= $(shell echo $$(( $$(nproc) * 2 )))
 
@@ -27,7 +30,7 @@ CHECK_PACKAGES := clang
 # More steps of `make check` (make targets), run after the fuzzers: the web build's browser test.
 CHECK_EXTRA ?= test-web
 
-.PHONY: all deps deps-test deps-check configure build run test check test-asan test-tsan bench goldens fuzz clean
+.PHONY: all deps deps-test deps-check configure build run test check test-asan test-tsan test-clang bench goldens fuzz clean
 
 all: build
 
@@ -63,7 +66,7 @@ deps-check: deps-test
 
 # Configured again whenever asked: CMake then finds GoogleTest once `make test` has installed it.
 configure: deps
-	cmake -S . -B $(BUILD_DIR) -G $(GENERATOR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
+	cmake -S . -B $(BUILD_DIR) -G $(GENERATOR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(STRICT)
 
 build: configure
 	cmake --build $(BUILD_DIR)
@@ -72,16 +75,18 @@ run: configure
 	cmake --build $(BUILD_DIR) --target zebdisk
 	cd $(BUILD_DIR)/edition && ./zebdisk
 
-# The whole suite: unit tests, replays, goldens, the export, the window and terminal tests.
+# The whole suite: unit tests, replays, goldens, the export, the window and terminal tests. A test
+# skipped for want of something (an X server, the browser) fails it: this target installed them.
 test: deps-test
 	$(MAKE) build
-	ctest --test-dir $(BUILD_DIR) --output-on-failure -j$(CTEST_JOBS)
+	bash tests/run_suite.sh $(BUILD_DIR) $(CTEST_JOBS)
 
-# Everything: the suite, then the suite again under ASan+UBSan, the music under ThreadSanitizer,
+# Everything: the suite, then the suite again under ASan+UBSan and built by clang, the music under ThreadSanitizer,
 # each fuzzer for FUZZ_SECONDS, and CHECK_EXTRA.
 check: deps-check
 	$(MAKE) test
 	$(MAKE) test-asan
+	$(MAKE) test-clang
 	$(MAKE) test-tsan
 	$(MAKE) fuzz
 	$(if $(strip $(CHECK_EXTRA)),$(MAKE) $(CHECK_EXTRA))
@@ -95,22 +100,29 @@ goldens: deps-test
 
 # The same tests under AddressSanitizer and UndefinedBehaviorSanitizer.
 test-asan: deps-test
-	cmake -S . -B $(ASAN_DIR) -G $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DZEB_SANITIZE=ON
+	cmake -S . -B $(ASAN_DIR) -G $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DZEB_SANITIZE=ON $(STRICT)
 	cmake --build $(ASAN_DIR)
-	ctest --test-dir $(ASAN_DIR) --output-on-failure -j$(CTEST_JOBS)
+	bash tests/run_suite.sh $(ASAN_DIR) $(CTEST_JOBS)
+
+# The suite once more, built by clang with Release flags: another compiler's warnings and
+# another optimiser's reading of the code.
+test-clang: deps-check
+	CC=clang CXX=clang++ cmake -S . -B $(CLANG_DIR) -G $(GENERATOR) -DCMAKE_BUILD_TYPE=Release $(STRICT)
+	cmake --build $(CLANG_DIR)
+	bash tests/run_suite.sh $(CLANG_DIR) $(CTEST_JOBS)
 
 # The player's own tests and the real program playing through its fade, under ThreadSanitizer:
 # the mixer runs on SDL's audio thread while the program changes volumes.
 test-tsan: deps-test
-	cmake -S . -B $(TSAN_DIR) -G $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEB_TSAN=ON
-	cmake --build $(TSAN_DIR) --target zebdisk zebdisk-replay music_player_test
+	cmake -S . -B $(TSAN_DIR) -G $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEB_TSAN=ON $(STRICT)
+	cmake --build $(TSAN_DIR) --target zebdisk zebdisk-replay music_player_test window_compare
 	cd $(TSAN_DIR)/edition && TSAN_OPTIONS="halt_on_error=1 exitcode=66" ../tests/music_player_test --gtest_brief=1
 	TSAN_OPTIONS="halt_on_error=1 exitcode=66" bash tests/e2e/music_disk_audio.sh $(TSAN_DIR)/edition
 
 # The libFuzzer targets, built with clang, each run for FUZZ_SECONDS; a crash stops with its input
 # in $(FUZZ_DIR)/crash-*.
 fuzz: deps-check
-	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -G $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEB_FUZZ=ON
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -G $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEB_FUZZ=ON $(STRICT)
 	cmake --build $(FUZZ_DIR)
 	mkdir -p $(FUZZ_DIR)/corpus/module_fuzz $(FUZZ_DIR)/corpus/terminal_keys_fuzz $(FUZZ_DIR)/corpus/canvas_fuzz
 	cp $(FUZZ_DIR)/edition/zeb1.mod $(FUZZ_DIR)/corpus/module_fuzz/
@@ -128,7 +140,7 @@ bench: deps-test
 	$(BUILD_DIR)/bench/zebdisk-bench --benchmark_format=json
 
 clean:
-	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(TSAN_DIR) $(FUZZ_DIR) $(WEB_DIR)
+	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(TSAN_DIR) $(FUZZ_DIR) $(CLANG_DIR) $(WEB_DIR)
 
 # The edition in a browser tab: build-web/site/ with index.html, zebdisk.js (the program, its
 # wasm and the module inside), zebdisk-page.js, zeb1.mod and the archive export in archive/.
@@ -164,7 +176,7 @@ $(WEB_DIR)/libxmp/source/Makefile.vc: | web-deps
 	cd $(WEB_DIR)/libxmp && apt-get $(WEB_APT) source -qq "libxmp=$$version" && ln -sfn "$$(ls -d libxmp-*/ | head -1)" source
 
 web: web-deps build $(WEB_DIR)/libxmp/source/Makefile.vc
-	NODE_PATH=$(WEB_NODE_PATH) emcmake cmake -S . -B $(WEB_DIR) -G $(GENERATOR) -DCMAKE_BUILD_TYPE=Release \
+	NODE_PATH=$(WEB_NODE_PATH) emcmake cmake -S . -B $(WEB_DIR) -G $(GENERATOR) -DCMAKE_BUILD_TYPE=Release $(STRICT) \
 	  -DZEB_HOST_TOOLS=$(CURDIR)/$(BUILD_DIR)/tools -DZEB_XMP_SOURCE=$(CURDIR)/$(WEB_DIR)/libxmp/source \
 	  -DZEB_NODE_PATH=$(WEB_NODE_PATH)
 	cmake --build $(WEB_DIR)

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/edition_tour.h"
+#include "platform/replay/edition_tour.h"
 
 extern char** environ;
 

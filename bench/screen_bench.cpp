@@ -20,12 +20,12 @@
 #include <string_view>
 #include <vector>
 
-#include "app/edition_tour.h"
 #include "app/program.h"
 #include "app/program_state.h"
 #include "platform/backend.h"
 #include "platform/music_player.h"
 #include "platform/program_end.h"
+#include "platform/replay/edition_tour.h"
 #include "platform/run.h"
 
 namespace {

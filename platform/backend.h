@@ -48,6 +48,10 @@ public:
 
     // The program is ending with this exit code: show the last state, restore what was changed.
     virtual void Finish(int exitCode) = 0;
+
+    // EndProgram from anywhere in the program. The end then unwinds to RunOnBackend, which stops
+    // the music and finishes; a backend that cannot unwind ends the run here and never returns.
+    virtual void EndHere(int /*exitCode*/) {}
 };
 
 // The backend in use. Until one is installed, a headless one with a silent player serves

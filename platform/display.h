@@ -6,7 +6,6 @@
 #include <array>
 #include <cstdint>
 #include <span>
-#include <string>
 
 #include "platform/console.h"
 
@@ -44,12 +43,6 @@ void RenderGraphics(const GraphicsFrame& frame, std::span<uint32_t> out);       
 void RenderText(const TextScreen& screen, bool blinkVisible, std::span<uint32_t> out);  // 640*400
 // The blinking underline of the text cursor, over a rendered text screen.
 void DrawTextCursor(const TextScreen& screen, std::span<uint32_t> out);
-
-// Colour numbers 0-15 as a 4-bit indexed PNG with this palette, compressed for speed: a screen
-// of large single-colour areas packs into a few KB even so. False when the file could not be
-// written whole; errno then holds the system's reason.
-bool WritePng(const std::string& path, int width, int height, std::span<const uint8_t> colours,
-              const Palette& palette);
 
 // A text as OutTextXY drew it: where it starts, how wide it came out, its CP437 codes.
 struct DrawnText {

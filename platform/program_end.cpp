@@ -2,24 +2,14 @@
 
 #include <cstring>
 
-#ifdef __EMSCRIPTEN__
-#include "platform/browser_backend.h"
-#endif
+#include "platform/backend.h"
 
 namespace platform {
 
-#ifdef __EMSCRIPTEN__
-// The browser build has no C++ exceptions (Asyncify cannot resume a wait inside a try block
-// compiled for them), so an end from deep inside the program finishes here: the music stops,
-// the last screen stays until a key or a click, and the page starts again.
 void EndProgram(int exitCode) {
-    CurrentBackend().Player().StopModule();
-    CurrentBackend().Finish(exitCode);
-    RestartBrowserPage();
+    CurrentBackend().EndHere(exitCode);
+    throw ProgramEnd{exitCode};
 }
-#else
-void EndProgram(int exitCode) { throw ProgramEnd{exitCode}; }
-#endif
 
 std::string CannotWrite(const std::string& path, int error) {
     return "cannot write " + path + ": " + (error ? std::strerror(error) : "write error");

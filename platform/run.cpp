@@ -6,12 +6,6 @@
 #include <string>
 
 #include "platform/program_end.h"
-#ifdef __EMSCRIPTEN__
-#include "platform/browser_backend.h"
-#else
-#include "platform/sdl_backend.h"
-#include "platform/terminal_backend.h"
-#endif
 
 namespace platform {
 namespace {
@@ -61,15 +55,6 @@ int RunOnBackend(std::unique_ptr<Backend> backend, const std::function<int()>& p
         std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, outcome.failure.c_str());
     }
     return outcome.exitCode;
-}
-
-std::unique_ptr<Backend> OpenInteractiveBackend() {
-#ifdef __EMSCRIPTEN__
-    return MakeBrowserBackend();
-#else
-    if (auto window = TryMakeSdlBackend()) return window;
-    return MakeTerminalBackend();
-#endif
 }
 
 }  // namespace platform

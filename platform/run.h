@@ -13,8 +13,4 @@ namespace platform {
 
 int RunOnBackend(std::unique_ptr<Backend> backend, const std::function<int()>& program);
 
-// The interactive backend: the SDL window when a display can be opened, else the terminal; in a
-// browser tab (emscripten), the page.
-std::unique_ptr<Backend> OpenInteractiveBackend();
-
 }  // namespace platform

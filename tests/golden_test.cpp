@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "platform/display.h"
+#include "platform/replay/png_file.h"
 #include "tests/support/replay.h"
 
 namespace {

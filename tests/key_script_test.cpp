@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/scripted_backend.h"
+#include "platform/replay/scripted_backend.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "platform/console.h"
-#include "platform/system_player.h"
-#include "platform/xmp_module.h"
+#include "platform/sound/xmp_module.h"
+#include "platform/system_sound/system_player.h"
 #include "tests/support/fake_backend.h"
 #include "tests/support/replay.h"
 

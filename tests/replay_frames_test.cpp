@@ -14,8 +14,9 @@
 #include "graphics/graphics_start.h"
 #include "platform/console.h"
 #include "platform/display.h"
+#include "platform/replay/png_file.h"
+#include "platform/replay/scripted_backend.h"
 #include "platform/run.h"
-#include "platform/scripted_backend.h"
 #include "tests/support/forget_program_state.h"
 #include "tests/support/replay.h"
 

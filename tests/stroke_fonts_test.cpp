@@ -12,12 +12,12 @@
 #include <vector>
 
 #include "graphics/canvas.h"
-#include "graphics/font_specimen.h"
 #include "graphics/graphics_start.h"
 #include "graphics/stroke_font.h"
 #include "platform/backend.h"
 #include "platform/console.h"
 #include "platform/cp437.h"
+#include "platform/replay/font_specimen.h"
 #include "tests/support/forget_program_state.h"
 #include "tests/support/replay.h"
 

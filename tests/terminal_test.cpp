@@ -17,9 +17,9 @@
 
 #include "platform/cp437.h"
 #include "platform/keyboard.h"
-#include "platform/terminal_keys.h"
-#include "platform/terminal_screen.h"
-#include "platform/terminal_tty.h"
+#include "platform/terminal/terminal_keys.h"
+#include "platform/terminal/terminal_screen.h"
+#include "platform/terminal/terminal_tty.h"
 
 namespace {
 

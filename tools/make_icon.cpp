@@ -6,6 +6,7 @@
 #include "app/program_state.h"
 #include "graphics/canvas.h"
 #include "platform/display.h"
+#include "platform/replay/png_file.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {

@@ -13,7 +13,7 @@ fail() {
     echo "export kept in $OUT"
     exit 1
 }
-command -v chromium >/dev/null || fail "chromium missing (Debian chromium)"
+command -v chromium >/dev/null || { echo "SKIP: chromium missing (Debian chromium)"; exit 77; }
 
 "$EDITION/zebdisk-replay" --export "$OUT/edition" || fail "the export failed"
 cd "$OUT/edition" || fail "no export directory"

@@ -3,117 +3,36 @@
 # reader answers "j", takes device "a" and rate "3" (8000 Hz), waits in the main menu, quits with
 # "q" and Enter. The captured sound must be music while the menu shows and fade to silence at the
 # end. Usage: music_disk_audio.sh EDITION_DIR
-set -euo pipefail
-
-edition=$(cd "${1:?usage: $0 EDITION_DIR}" && pwd)
-work=$(mktemp -d)
-xvfb_pid=""
-program_pid=""
-cleanup() {
-    [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-started=$(date +%s%N)
-timeline=""
-mark() { timeline="$timeline $(( ($(date +%s%N) - started) / 1000000 ))ms:$1"; }
-fail() {
-    echo "music_disk_audio: $*" >&2
-    echo "timeline:$timeline" >&2
-    [ -s "$work/stderr.txt" ] && { echo "zebdisk's stderr:" >&2; cat "$work/stderr.txt" >&2; }
-    exit 1
-}
-
-for tool in Xvfb xdotool xwd md5sum od awk; do
-    command -v "$tool" >/dev/null || fail "needs $tool"
-done
-
-# Xvfb picks a free display itself and says which (no race with other tests doing the same).
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-display=":$(head -n1 "$work/display")"
+set -u
+source "$(dirname "$0")/lib/window.sh"
+EDITION=$(cd "${1:?usage: $0 EDITION_DIR}" && pwd)
+skip_without Xvfb xdotool xwd od awk
+export_screens "$EDITION"
+work=$SHOTS
 
 # The disk driver sleeps a whole buffer's time (512 frames, 64 ms at 8000 Hz) after writing each
 # buffer, so it falls behind the clock and the end of the fade would still be unwritten when the
 # player stops. 48 ms keeps it ahead instead, as a sound card's buffer is.
-export DISPLAY="$display" SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/capture.raw" SDL_DISKAUDIODELAY=48
-# In a sanitizer build the desktop libraries behind the window (D-Bus and the X11 and GL
-# libraries SDL loads at run time) leave allocations at exit that the leak checker would count
-# against the program; memory errors are still caught, our own leaks by the unit tests.
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/capture.raw" SDL_DISKAUDIODELAY=48
 rate=8000
-cd "$edition"
-./zebdisk >"$work/stdout.txt" 2>"$work/stderr.txt" &
-program_pid=$!
-
-window=""
-for _ in $(seq 100); do
-    window=$(xdotool search --pid "$program_pid" 2>/dev/null | head -n1 || true)
-    [ -n "$window" ] && break
-    kill -0 "$program_pid" 2>/dev/null || fail "zebdisk ended before its window showed: $(cat "$work/stderr.txt")"
-    sleep 0.1
-done
-[ -n "$window" ] || fail "no zebdisk window"
-mark window
-xdotool windowfocus --sync "$window" 2>/dev/null || true
-
-press() {
-    mark "$1"
-    xdotool key --clearmodifiers "$1"
-    sleep 0.5
-}
-# The screen's pixels (the end of the dump; its colormap part carries stray padding bytes).
-screen() { xwd -root -silent -display "$display" | tail -c $((1024 * 768 * 4)) | md5sum; }
-# Waits until the screen has stayed the same for $1 quarter seconds (at most $2 seconds).
-wait_still() {
-    local last="" now still=0 tries=$(($2 * 4))
-    while [ "$still" -lt "$1" ] && [ "$tries" -gt 0 ]; do
-        sleep 0.25
-        now=$(screen)
-        if [ "$now" = "$last" ]; then still=$((still + 1)); else still=0; fi
-        last=$now
-        tries=$((tries - 1))
-        kill -0 "$program_pid" 2>/dev/null || return 1
-    done
-    [ "$still" -ge "$1" ]
-}
-press j
-press a
-press 3
-# Opening screen (held 3 s), title animation, then the main menu, which waits for a key: the
-# first picture that stays unchanged for more than 3 s. (A slow sanitizer build may also sit
-# still that long inside the title; "q" then waits in the key queue for the menu.) The music
-# plays meanwhile.
-wait_still 16 180 || fail "the main menu did not show"
-mark menu
-[ -s "$work/capture.raw" ] || fail "no sound was captured after the rate was chosen"
-menu_screen=$(screen)
-press q
-# The farewell screen (its last line blinks) replaces the menu; then Enter starts the fade.
-for _ in $(seq 480); do
-    [ "$(screen)" != "$menu_screen" ] && break
-    sleep 0.25
-done
-[ "$(screen)" != "$menu_screen" ] || fail "q did not leave the main menu"
-mark farewell
-press Return
-
-for _ in $(seq 300); do
-    kill -0 "$program_pid" 2>/dev/null || break
-    sleep 0.1
-done
-if kill -0 "$program_pid" 2>/dev/null; then fail "zebdisk did not end after q and Enter"; fi
-mark ended
-status=0
-wait "$program_pid" || status=$?
-program_pid=""
-[ "$status" -eq 0 ] || fail "zebdisk ended with $status: $(cat "$work/stderr.txt")"
+start_own_xvfb
+start_magazine "$EDITION"
+wait_for_screen 20 shows_screen 01-start-01-welcome || fail "the welcome screen did not appear: $(cat "$SHOTS/compare.txt")"
+xdotool key j
+wait_for_screen 20 shows_screen 01-start-02-device-dialog --top 192 || fail "the device dialog did not appear: $(cat "$SHOTS/compare.txt")"
+xdotool key a
+wait_for_screen 20 shows_screen 01-start-03-rate-menu || fail "the rate menu did not appear: $(cat "$SHOTS/compare.txt")"
+xdotool key 3
+# Opening screen (held 3 s), title animation, then the main menu; the music plays meanwhile.
+wait_for_screen 60 shows_screen 01-start-07-main-menu || fail "the main menu did not appear: $(cat "$SHOTS/compare.txt")"
+progress "main menu"
+[[ -s "$work/capture.raw" ]] || fail "no sound was captured after the rate was chosen"
+# The menu waits while the music plays on, until 12 s of it are captured (however long a busy
+# machine takes to write them), so that the full volume, the fade and its end are all there.
+captured() { (($(stat -c %s "$work/capture.raw") >= 12 * rate * 4)); }
+wait_for_screen 60 captured || fail "the music stopped: $(stat -c %s "$work/capture.raw") bytes captured"
+progress "12 s of music captured"
+quit_from_main_menu
 
 # 16-bit stereo at the chosen rate, as SDL was asked for it. RMS per quarter second.
 od -An -v -t d2 -w4 "$work/capture.raw" |
@@ -129,7 +48,7 @@ echo "captured ${seconds} s of sound; level per quarter second:"
 tr '\n' ' ' <"$work/levels.txt" | fold -w 100
 echo
 
-[ "$windows" -ge 40 ] || fail "only $seconds s of sound captured"
+((windows >= 40)) || fail "only $seconds s of sound captured"
 # The menu part: from 1 s after the start to 3 s before the end, every quarter second sounds.
 awk -v last=$((windows - 12)) 'NR > 4 && NR <= last && $1 < 500 { bad = bad " " NR ":" $1 }
     END { if (bad != "") { print "silent windows:" bad; exit 1 } }' "$work/levels.txt" ||
@@ -148,5 +67,4 @@ awk -v n="$windows" -v end_level="$end_level" '
         printf "menu %.0f, 2 s before %.0f, last 2 s %.0f (%.0f then %.0f), last 50 ms %.0f\n", menu, before, fade, second, last, end_level
         if (!(menu > 2000 && fade < before * 0.7 && last < second * 0.6 && end_level < menu * 0.03)) exit 1
     }' "$work/levels.txt" || fail "the sound did not fade to silence at the end"
-echo "timeline:$timeline"
-echo "music_disk_audio: ok"
+echo "PASS"

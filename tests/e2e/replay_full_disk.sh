@@ -3,7 +3,8 @@
 # the WAV, the export, the font specimens), it ends with status 4 and names the file and "No
 # space left on device", once; never status 0, never libpng's own messages, and an export does
 # not list its screens as if the program had changed.
-# Needs root to mount; elsewhere it is skipped (status 77).
+# Needs to mount: as root, or else in a user namespace of its own (unshare); where neither is
+# allowed it is skipped (status 77).
 # Usage: replay_full_disk.sh EDITION_DIR
 set -u
 EDITION=$(cd "${1:?usage: replay_full_disk.sh EDITION_DIR}" && pwd)
@@ -19,6 +20,12 @@ trap cleanup EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
 if ! mount -t tmpfs -o size=150k tmpfs "$DISK" 2>"$WORK/mount.txt"; then
+    if [[ $(id -u) != 0 && -z ${ZEB_FULL_DISK_NAMESPACE:-} ]] && command -v unshare >/dev/null &&
+        unshare --user --map-root-user --mount true 2>/dev/null; then
+        rm -rf "$WORK"
+        trap - EXIT
+        ZEB_FULL_DISK_NAMESPACE=1 exec unshare --user --map-root-user --mount bash "$0" "$@"
+    fi
     echo "SKIP: cannot mount a small tmpfs here ($(cat "$WORK/mount.txt"))"
     exit 77
 fi

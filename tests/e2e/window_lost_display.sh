@@ -7,12 +7,10 @@
 set -u
 source "$(dirname "$0")/lib/window.sh"
 EDITION=${1:?usage: window_lost_display.sh EDITION_DIR}
-for tool in Xvfb xdotool xwd od awk; do
-    command -v "$tool" >/dev/null || fail "$tool missing"
-done
+skip_without Xvfb xdotool xwd od awk
 export_screens "$EDITION"
 export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$SHOTS/capture.raw" SDL_DISKAUDIODELAY=48
-welcome_shown() { text_colours 21 56 16 16 | has_colour lightred; }
+welcome_shown() { shows_screen 01-start-01-welcome; }
 lost_message="zebdisk: the connection to the display was lost"
 not() { ! "$@"; }
 
@@ -29,7 +27,7 @@ lose_display() {
         [[ "$(cat "$SHOTS/stderr.txt")" == *"$lost_message" ]] || fail "$name: said \"$(cat "$SHOTS/stderr.txt")\""
         [[ $(grep -c "display was lost" "$SHOTS/stderr.txt") == 1 ]] || fail "$name: said it more than once"
     fi
-    echo "ok: $name (status $ZEB_EXIT)"
+    progress "ok: $name (status $ZEB_EXIT)"
 }
 
 start_own_xvfb
@@ -40,8 +38,12 @@ lose_display "the welcome screen waiting for a key" 5
 start_own_xvfb
 start_magazine "$EDITION"
 wait_for_screen 20 welcome_shown || fail "the welcome screen did not appear"
-for key in j a 9; do xdotool key "$key"; done
-wait_for_screen 120 shows_screen 01-start-07-main-menu || fail "the main menu did not appear: $(cat "$SHOTS/compare.txt")"
+xdotool key j
+wait_for_screen 20 shows_screen 01-start-02-device-dialog --top 192 || fail "the device dialog did not appear: $(cat "$SHOTS/compare.txt")"
+xdotool key a
+wait_for_screen 20 shows_screen 01-start-03-rate-menu || fail "the rate menu did not appear: $(cat "$SHOTS/compare.txt")"
+xdotool key 9
+wait_for_screen 60 shows_screen 01-start-07-main-menu || fail "the main menu did not appear: $(cat "$SHOTS/compare.txt")"
 lose_display "the main menu waiting, music playing" 5
 
 # Closing races the server's end: the program may be anywhere in closing its window, in text

@@ -1,47 +1,54 @@
 #!/bin/bash
 # The twinkling stars of the notes in a real window: the bands fill over seconds, not at once,
-# and keep changing; meanwhile the program uses only a part of one core; a key ends them.
+# and keep changing; the loop behind them is paced (the window's own counts: about 5000 polls
+# and 25 pictures a second, however fast the machine), and a key ends them.
 # Usage: window_stars.sh EDITION_DIR
 set -u
 source "$(dirname "$0")/lib/window.sh"
 window_run_in_xvfb "$@"
 EDITION=${1:?usage: window_stars.sh EDITION_DIR}
 
+export_screens "$EDITION"
 start_magazine "$EDITION"
+wait_for_screen 20 shows_screen 01-start-01-welcome || fail "the welcome screen did not appear: $(cat "$SHOTS/compare.txt")"
 xdotool key n
 # The main menu shows after the opening and title pictures; "h" opens the notes.
-menu_shown() { pixel_colours 0 0 1280 960 | has_colour lightgreen; }
-wait_for_screen 30 menu_shown || fail "the main menu did not appear"
-sleep 1
+wait_for_screen 60 shows_screen 01-start-07-main-menu || fail "the main menu did not appear: $(cat "$SHOTS/compare.txt")"
+progress "main menu"
 xdotool key h
-rules_shown() { pixel_colours 20 20 200 140 | has_colour white; }
-wait_for_screen 10 rules_shown || fail "the page of rules did not appear"
+wait_for_screen 20 shows_screen 05-notes-01-rules || fail "the page of rules did not appear: $(cat "$SHOTS/compare.txt")"
+progress "page of rules"
 xdotool key space
+wait_for_screen 20 shows_screen 05-notes-02-information --twinkles ||
+    fail "the twinkling page did not appear: $(cat "$SHOTS/compare.txt")"
+progress "twinkling page"
 
-# Stars lit in the top band (picture rows 1-100, at twice the size in the window).
+# Stars lit in the top band of the last shot (picture rows 1-100, at twice the size in the window).
 stars() {
-    take_shot
     pixel_colours "$PIC_X" $((PIC_Y + 2)) $((PIC_X + PIC_W)) $((PIC_Y + 200)) |
         awk '$1 != "000000" { n += $2 } END { print n + 0 }'
 }
-sleep 1
-early=$(stars)
-ticks_per_second=$(getconf CLK_TCK)
+# Fewer than a fifth of the band when the page is first seen: it fills over seconds, not at once.
+first=$(stars)
+((first * 5 < 256000)) || fail "the band was lit at once ($first of 256000 window pixels)"
+# Then more of it, and a picture that differs from the one before: the stars keep changing.
+more_stars() { STARS=$(stars); ((STARS > first)); }
+wait_for_screen 30 more_stars || fail "the band did not fill (still $first window pixels)"
+previous=$STARS
+other_stars() { STARS=$(stars); ((STARS != previous)); }
+wait_for_screen 30 other_stars || fail "the stars stood still ($previous window pixels)"
+progress "stars in the top band (window pixels of 256000): $first when the page was first seen, then $previous, then $STARS"
+
+# The loop polls without pausing: the window pauses after every 200 polls for 40 ms and shows
+# the picture then. Unpaced it would poll millions of times a second.
 before=$(cpu_ticks)
-sleep 5
-used=$(($(cpu_ticks) - before))
-late=$(stars)
-later=$(stars)
-echo "stars in the top band (window pixels of 256000): $early after 1 s, $late after 6 s"
-echo "CPU while the stars twinkle: $used ticks in 5 s (${ticks_per_second} ticks/s)"
-# Over a few seconds: some stars after 1 s but less than a fifth of the band lit, more after 6 s.
-((early > 0 && early * 5 < 256000)) || fail "after 1 s the band was empty or full ($early)"
-((late > early)) || fail "the band did not fill ($early, then $late)"
-[[ "$late" != "$later" ]] || fail "the stars stood still"
-# A spinning loop would use 5 s; the bound leaves room for a software renderer.
-((used * 10 < 5 * ticks_per_second * 6)) || fail "the twinkling used $used CPU ticks in 5 s"
+count_rates 3
+progress "while the stars twinkle: $RATES; $(($(cpu_ticks) - before)) CPU ticks ($(getconf CLK_TCK)/s)"
+((POLLS_PER_S <= 5500)) || fail "the loop was polled $POLLS_PER_S times a second, not at most 5000"
+((PICTURES_PER_S <= 30)) || fail "the window put up $PICTURES_PER_S pictures a second, not at most 25"
+((POLLS_PER_S > 0)) || fail "the loop stood still"
 
 xdotool key space
-wait_for_screen 10 menu_shown || fail "the key did not end the twinkling"
+wait_for_screen 20 shows_screen 01-start-07-main-menu || fail "the key did not end the twinkling: $(cat "$SHOTS/compare.txt")"
 quit_from_main_menu
 echo "PASS"

@@ -2,7 +2,8 @@
 # The whole edition in the real window: zebdisk under Xvfb, with SDL's disk audio driver as the
 # sound card, walks the archive export's tour by xdotool. At every key the tour presses, the
 # window must show exactly the replay's picture of that page (sampled back to 640x480, or
-# 640x400 for a text screen); the key is pressed only once it does.
+# 640x400 for a text screen); the key is pressed only once it does. Each page has a bound of its
+# own (for a hang, not for speed); every page seen is printed as it comes.
 # Usage: window_tour.sh EDITION_DIR
 set -u
 source "$(dirname "$0")/lib/window.sh"
@@ -25,6 +26,7 @@ xkey() {
     esac
 }
 
+total=$(grep -vc '^#' "$SHOTS/export/tour.txt")
 pages=0
 while IFS=$'\t' read -r key stem flags; do
     [[ $key == "#"* ]] && continue
@@ -36,8 +38,10 @@ while IFS=$'\t' read -r key stem flags; do
     [[ $stem == *-device-dialog ]] && options+=(--top 192)
     shows_page() { "$COMPARE" "$SHOT" "$picture" "${options[@]}" >"$SHOTS/compare.txt"; }
     # The first page after the sound setup comes after the opening and title pictures.
-    wait_for_screen 30 shows_page || fail "at key $key the window does not show $stem: $(cat "$SHOTS/compare.txt")"
+    shown_after=$SECONDS
+    wait_for_screen 30 shows_page || fail "at key $key (page $((pages + 1)) of $total) the window does not show $stem: $(cat "$SHOTS/compare.txt")"
     pages=$((pages + 1))
+    progress "page $pages of $total: $stem ($((SECONDS - shown_after)) s), key $key"
     xdotool key --window "$WID" "$(xkey "$key")"
 done <"$SHOTS/export/tour.txt"
 

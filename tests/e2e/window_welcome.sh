@@ -1,8 +1,8 @@
 #!/bin/bash
 # The real program in a real window: the welcome screen's colours in their rows and columns, the
-# window's size and 4:3 picture, no CPU while a page waits, the way to the farewell screen, its
-# blinking row, typed umlauts echoed, Alt+Enter to full screen and back and kept from the program,
-# and exit code 0.
+# window's size and 4:3 picture, a quiet wait for a key (the window's own counts), the way to the
+# farewell screen, its blinking row, typed umlauts echoed, Alt+Enter to full screen and back and
+# kept from the program, and exit code 0.
 # Usage: window_welcome.sh EDITION_DIR
 set -u
 source "$(dirname "$0")/lib/window.sh"
@@ -10,10 +10,15 @@ window_run_in_xvfb "$@"
 EDITION=${1:?usage: window_welcome.sh EDITION_DIR}
 
 export_screens "$EDITION"
+# The umlauts typed below have keys of their own on a German keyboard. On the server's own (US)
+# layout xdotool would lend each one a spare key for a moment and take it back, and a client
+# that reads the key after that has nothing to read: on a busy machine letters were lost so,
+# before the program ever saw them.
+setxkbmap de || fail "setxkbmap could not load the German layout"
 start_magazine "$EDITION"
 
-welcome_shown() { text_colours 21 56 16 16 | has_colour lightred; }
-wait_for_screen 20 welcome_shown || fail "the welcome screen did not appear"
+welcome_shown() { shows_screen 01-start-01-welcome; }
+wait_for_screen 20 welcome_shown || fail "the welcome screen did not appear: $(cat "$SHOTS/compare.txt")"
 
 # The desktop (1600x1200) has room for twice 640x480.
 [[ "$SHOT_W"x"$SHOT_H" == 1280x960 ]] || fail "window opened at ${SHOT_W}x$SHOT_H, not 1280x960"
@@ -44,14 +49,13 @@ check_rows() {
 }
 check_rows "window at 1280x960"
 
-# Waiting for the answer costs no CPU: only the cursor's blink repaints, four times a second.
-# A busy wait would use 2 s of CPU here; the bound leaves room for a software renderer.
-ticks_per_second=$(getconf CLK_TCK)
+# Waiting for the answer, the window wakes only for the cursor's blink, four times a second, and
+# to look at the display once a second; a busy wait would wake thousands of times.
 before=$(cpu_ticks)
-sleep 2
-used=$(($(cpu_ticks) - before))
-echo "CPU while waiting for a key: $used ticks in 2 s (${ticks_per_second} ticks/s)"
-((used * 10 < 2 * ticks_per_second * 3)) || fail "the waiting program used $used CPU ticks in 2 s"
+count_rates 2
+progress "waiting for a key: $RATES; $(($(cpu_ticks) - before)) CPU ticks ($(getconf CLK_TCK)/s)"
+((WAKEUPS_PER_S <= 10)) || fail "the waiting window woke $WAKEUPS_PER_S times a second"
+((PICTURES_PER_S <= 5)) || fail "the waiting window put up $PICTURES_PER_S pictures a second, not 4"
 
 # Resized to other shapes, the picture stays 4:3, centred, with black bars beside or above it.
 resizes=(
@@ -79,45 +83,35 @@ xdotool key alt+Return
 wait_for_screen 10 shows_screen 01-start-01-welcome ||
     fail "after full screen and back the window does not show the welcome screen: $(cat "$SHOTS/compare.txt")"
 
-# No sound; then on to the farewell screen. Until the menu exists the program goes there at
-# once; with it, "q" leaves the main menu (keys typed during the pictures wait in the queue).
+# No sound; then, once the main menu is shown, "q" to the farewell screen.
 xdotool key n
-farewell_shown() {
-    text_colours 19 58 1 1 | only_colours lightgreen black &&
-        text_colours 11 67 3 3 | only_colours lightred black
-}
-seen=""
-for ((tries = 0; tries < 30; tries++)); do
-    wait_for_screen 2 farewell_shown && { seen=1; break; }
-    xdotool key q
-done
-[[ -n "$seen" ]] || fail "the farewell screen did not appear"
+wait_for_screen 60 shows_screen 01-start-07-main-menu || fail "the main menu did not appear: $(cat "$SHOTS/compare.txt")"
+xdotool key q
+wait_for_screen 20 shows_screen 12-farewell-01-farewell || fail "the farewell screen did not appear: $(cat "$SHOTS/compare.txt")"
 
 # Row 15, "-  Drücke  RETURN/ ENTER!  -", blinks in white.
-on="" off=""
-for ((i = 0; i < 20 && (${#on} == 0 || ${#off} == 0); i++)); do
-    take_shot
-    if text_colours 25 52 15 15 | has_colour white; then on=1; else off=1; fi
-    sleep 0.1
-done
-[[ -n "$on" && -n "$off" ]] || fail "row 15 does not blink (shown: ${on:-never}, hidden: ${off:-never})"
+blink_shown() { text_colours 25 52 15 15 | has_colour white; }
+blink_hidden() { ! blink_shown; }
+wait_for_screen 10 blink_hidden || fail "row 15 does not blink: it is never hidden"
+wait_for_screen 10 blink_shown || fail "row 15 does not blink: it is never shown again"
 
-# The "q"s typed after the menu had gone are echoed into the farewell line; Backspace takes
-# them back. Then German letters typed there are echoed on row 17 in light grey.
-for ((i = 0; i <= tries; i++)); do xdotool key BackSpace; done
-row17_empty() { text_colours 1 80 17 17 | only_colours black; }
-wait_for_screen 5 row17_empty || fail "row 17 not empty after Backspace"
+# German letters typed there are echoed on row 17 in light grey, as the replay shows them.
+# (The replay's frames at its last two key reads: "äöüß" typed, and "äöüßx".)
+printf 'nqäöüßx{Enter}' >"$SHOTS/typed.keys"
+"$EDITION/zebdisk-replay" --keys "$SHOTS/typed.keys" --out "$SHOTS/typed" >/dev/null || fail "the replay of the typing failed"
+read -r umlauts umlauts_x < <(awk '$2 == "frame" && $4 == "key" { before = last; last = $3 } END { print before, last }' \
+    "$SHOTS/typed/events.log")
 xdotool type --delay 50 "äöüß"
-echoed() {
-    for column in 1 2 3 4; do text_colours $column $column 17 17 | only_colours lightgrey black || return 1; done
-}
-wait_for_screen 5 echoed || fail "the typed umlauts were not echoed on row 17"
+wait_for_screen 10 shows_picture "$SHOTS/typed/$umlauts.png" ||
+    fail "the typed umlauts were not echoed on row 17 as in the replay's frame $umlauts: $(cat "$SHOTS/compare.txt")"
 
-# Alt+Enter toggles fullscreen and never reaches the program: the line being read stays open.
-# (What the toggle shows is checked at the welcome screen.)
+# Alt+Enter toggles full screen and never reaches the program: after it, there and back, the
+# line being read is still open and takes the next letter as if nothing had come between.
 xdotool key alt+Return
-sleep 1
-kill -0 "$ZEB_PID" 2>/dev/null || fail "Alt+Enter reached the program (it ended)"
+xdotool key alt+Return
+xdotool key x
+wait_for_screen 10 shows_picture "$SHOTS/typed/$umlauts_x.png" ||
+    fail "after Alt+Enter twice and x the line is not \"äöüßx\" as in the replay's frame $umlauts_x: $(cat "$SHOTS/compare.txt")"
 
 xdotool key Return
 wait_for_exit 20

@@ -9,7 +9,7 @@
 #include <vector>
 #include <array>
 
-#include "platform/xmp_module.h"
+#include "platform/sound/xmp_module.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     static const std::string path = "/tmp/zebdisk-fuzz-" + std::to_string(getpid()) + ".mod";

@@ -1,17 +1,23 @@
 # Helpers for the window tests: a private X server, the magazine's window, screenshots read as
 # colours at text cells. Sourced by tests/e2e/window_*.sh (bash).
 
+# A tool of the test's own machinery missing: the test cannot run here, which is no pass. It
+# says so and ends with 77, which ctest reports as skipped (and `make test` as a failure).
+skip_without() {
+    local tool
+    for tool in "$@"; do
+        command -v "$tool" >/dev/null || { echo "SKIP: $tool missing"; exit 77; }
+    done
+}
+
 # Re-runs the calling script inside its own Xvfb (large enough for the window's 2x size), so the
 # test never types into a developer's desktop.
 window_run_in_xvfb() {
     if [[ -z "${ZEB_WINDOW_TEST_XVFB:-}" ]]; then
-        command -v xvfb-run >/dev/null || { echo "FAIL: xvfb-run missing (Debian xvfb)"; exit 1; }
+        skip_without xvfb-run Xvfb xdotool xwd od awk
         rm -rf "$SHOTS"
         ZEB_WINDOW_TEST_XVFB=1 exec xvfb-run -a -s "-screen 0 1600x1200x24 -nolisten tcp" bash "$0" "$@"
     fi
-    for tool in xdotool xwd od awk; do
-        command -v "$tool" >/dev/null || { echo "FAIL: $tool missing"; exit 1; }
-    done
 }
 
 # xdotool types non-ASCII letters (the umlauts) only in a UTF-8 locale, which a fresh system or a
@@ -53,10 +59,19 @@ stop_started() {
 trap stop_started EXIT
 trap 'exit 1' INT TERM HUP
 
+LAST_WAIT=""
 fail() {
     echo "FAIL: $*"
-    # Keep the screenshots for a look with any xwd viewer.
+    if [[ -n $LAST_WAIT ]]; then
+        echo "$LAST_WAIT"
+        # What the window showed instead, as the export's screen it is (or the closest one).
+        [[ -x ${COMPARE:-} && -d $SHOTS/export/screens && -s $SHOT ]] &&
+            "$COMPARE" --which "$SHOT" "$SHOTS/export/screens"
+    fi
+    [[ -s $SHOTS/stderr.txt ]] && { echo "the program said:"; cat "$SHOTS/stderr.txt"; }
+    # Keep the screenshots for a look: the last one also as a PNG.
     KEEP_SHOTS=1
+    [[ -x ${COMPARE:-} && -s ${SHOT:-} ]] && "$COMPARE" --save "$SHOT" "$SHOTS/last-shot.png"
     echo "screenshots kept in $SHOTS"
     exit 1
 }
@@ -65,20 +80,23 @@ fail() {
 start_magazine() {
     local edition=$1
     [[ -x "$edition/zebdisk" ]] || fail "no program at $edition/zebdisk"
+    time_scale_for "$edition/zebdisk"
+    rm -f "$SHOTS/counts.txt"
     # In a sanitizer build, leak checking is off for the window's process only: the X server's GL
     # driver (a module unloaded before the check runs) and libdbus leave allocations behind that
     # cannot be told apart from ours. Memory errors and undefined behaviour are still caught.
-    (cd "$edition" && ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+    (cd "$edition" && ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" ZEBDISK_COUNTS="$SHOTS/counts.txt" \
         exec ./zebdisk >"$SHOTS/stdout.txt" 2>"$SHOTS/stderr.txt") &
     ZEB_PID=$!
-    WID=$(timeout 20 xdotool search --sync --name "^$WINDOW_TITLE\$" 2>/dev/null | head -1)
+    WID=$(timeout $((20 * TIME_SCALE)) xdotool search --sync --name "^$WINDOW_TITLE\$" 2>/dev/null | head -1)
     [[ -n "$WID" ]] || fail "no window titled \"$WINDOW_TITLE\" appeared"
     xdotool windowfocus --sync "$WID"
 }
 
-# Waits up to $2 seconds for the program to end; sets ZEB_EXIT (empty when it is still running).
+# Waits up to $1 seconds (times TIME_SCALE) for the program to end; sets ZEB_EXIT (empty when it
+# is still running).
 wait_for_exit() {
-    local seconds=$1
+    local seconds=$(($1 * TIME_SCALE))
     ZEB_EXIT=""
     for ((i = 0; i < seconds * 10; i++)); do
         if ! kill -0 "$ZEB_PID" 2>/dev/null; then
@@ -93,10 +111,8 @@ wait_for_exit() {
 # Takes a screenshot of the window into $SHOT and reads its header: the size (SHOT_W, SHOT_H),
 # where the pixels start and the row length. The picture rectangle (PIC_X, PIC_Y, PIC_W, PIC_H)
 # is the largest 4:3 area, centred.
-SHOT_COUNT=0
+SHOT="$SHOTS/shot.xwd"
 take_shot() {
-    SHOT_COUNT=$((SHOT_COUNT + 1))
-    SHOT="$SHOTS/shot$SHOT_COUNT.xwd"
     xwd -silent -id "$WID" -out "$SHOT" || fail "xwd could not take a screenshot"
     local h
     # header_size width height byte_order bits_per_pixel bytes_per_line red green blue masks ncolors
@@ -158,16 +174,45 @@ has_colour() {
     awk -v c="${EGA[$1]}" '$1 == c && $2 >= 20 { found = 1 } END { exit !found }'
 }
 
-# Repeats "take_shot; CONDITION" until the condition holds or $1 seconds have passed.
+# Every wait is a bound for a hang, never for speed: what passes on an idle machine in a second
+# may take many on a busy one, and a sanitizer build runs several times slower still. Each
+# wait's seconds are multiplied by TIME_SCALE (ZEB_TIME_SCALE, or 4 for a sanitizer build).
+time_scale_for() {
+    if [[ -n "${ZEB_TIME_SCALE:-}" ]]; then
+        TIME_SCALE=$ZEB_TIME_SCALE
+    elif ldd "$1" 2>/dev/null | grep -q 'lib[at]san'; then
+        TIME_SCALE=4
+    else
+        TIME_SCALE=1
+    fi
+}
+TIME_SCALE=${ZEB_TIME_SCALE:-1}
+STARTED=$SECONDS
+
+# Repeats "take_shot; CONDITION" until the condition holds or $1 seconds (times TIME_SCALE) have
+# passed. Each wait keeps its own last screenshot; when it gives up, LAST_WAIT says what it waited
+# for, and `fail` tells what the window showed.
+WAIT_COUNT=0
 wait_for_screen() {
-    local seconds=$1
+    local seconds=$(($1 * TIME_SCALE)) began=$SECONDS
     shift
-    for ((i = 0; i < seconds * 4; i++)); do
+    WAIT_COUNT=$((WAIT_COUNT + 1))
+    # The shots of the waits before the last two are of no more use.
+    rm -f "$SHOTS/wait$((WAIT_COUNT - 2)).xwd"
+    SHOT="$SHOTS/wait$WAIT_COUNT.xwd"
+    while :; do
         take_shot
-        "$@" && return 0
-        sleep 0.25
+        "$@" && { LAST_WAIT=""; return 0; }
+        ((SECONDS - began < seconds)) || break
+        sleep 0.2
     done
+    LAST_WAIT="waited $((SECONDS - began)) s for: $*"
     return 1
+}
+
+# A line of progress, with the seconds since the test began.
+progress() {
+    echo "[$((SECONDS - STARTED)) s] $*"
 }
 
 # The replay's picture of every screen (zebdisk-replay --export), to compare the window with.
@@ -178,20 +223,65 @@ export_screens() {
     "$edition/zebdisk-replay" --export "$SHOTS/export" >/dev/null || fail "the export failed"
 }
 
+# Does the last shot show exactly the picture FILE (a replay frame)?
+shows_picture() {
+    "$COMPARE" "$SHOT" "$@" >"$SHOTS/compare.txt"
+}
+
 # Does the last shot show exactly the export's picture STEM ("01-start-07-main-menu")?
 shows_screen() {
     "$COMPARE" "$SHOT" "$SHOTS/export/screens/$1.png" "${@:2}" >"$SHOTS/compare.txt"
 }
 
-# CPU time (user + system) of the program so far, in clock ticks.
+# The window's own counts (see platform/window_counts.h), asked for by SIGUSR1: sets COUNT_MS,
+# COUNT_WAKEUPS, COUNT_PICTURES and COUNT_POLLS. The window writes them at its next wake-up, within a second.
+read_counts() {
+    local file="$SHOTS/counts.txt" name value
+    rm -f "$file"
+    kill -USR1 "$ZEB_PID" || fail "the program is gone"
+    for ((i = 0; i < 50 * TIME_SCALE; i++)); do
+        [[ -s $file ]] && break
+        sleep 0.1
+    done
+    [[ -s $file ]] || fail "the window wrote no counts"
+    while read -r name value; do
+        case $name in
+            ms) COUNT_MS=$value ;;
+            wakeups) COUNT_WAKEUPS=$value ;;
+            pictures) COUNT_PICTURES=$value ;;
+            polls) COUNT_POLLS=$value ;;
+        esac
+    done <"$file"
+}
+
+# How often per second of its own clock the window woke, put up a picture and was polled while
+# the test slept $1 seconds: sets WAKEUPS_PER_S, PICTURES_PER_S and POLLS_PER_S (whole numbers,
+# rounded down), and RATES, a line to print. A busy machine can only lower them.
+count_rates() {
+    local seconds=$1 ms wakeups pictures polls
+    read_counts
+    ms=$COUNT_MS wakeups=$COUNT_WAKEUPS pictures=$COUNT_PICTURES polls=$COUNT_POLLS
+    sleep "$seconds"
+    read_counts
+    ms=$((COUNT_MS - ms))
+    ((ms > 0)) || fail "the window's clock did not advance"
+    WAKEUPS_PER_S=$(((COUNT_WAKEUPS - wakeups) * 1000 / ms))
+    PICTURES_PER_S=$(((COUNT_PICTURES - pictures) * 1000 / ms))
+    POLLS_PER_S=$(((COUNT_POLLS - polls) * 1000 / ms))
+    RATES="$((COUNT_WAKEUPS - wakeups)) wake-ups, $((COUNT_PICTURES - pictures)) pictures, $((COUNT_POLLS - polls)) polls in $ms ms of the window's clock"
+}
+
+# CPU time (user + system) of the program so far, in clock ticks: printed as a figure, never
+# judged (a busy machine changes it).
 cpu_ticks() {
     awk '{ print $14 + $15 }' "/proc/$ZEB_PID/stat"
 }
 
-# From the main menu: "q" to the farewell screen, Enter to end; the program must end with 0.
+# From the main menu: "q" to the farewell screen (the export's picture of it), Enter to end; the
+# program must end with 0.
 quit_from_main_menu() {
     xdotool key q
-    sleep 1
+    wait_for_screen 20 shows_screen 12-farewell-01-farewell || fail "the farewell screen did not appear: $(cat "$SHOTS/compare.txt")"
     xdotool key Return
     wait_for_exit 20
     [[ -n "$ZEB_EXIT" ]] || fail "the program did not end"

@@ -3,20 +3,28 @@
 // at the centre of every picture pixel, so each window pixel block gives the colour it shows.
 //
 //   window_compare SHOT.xwd PICTURE.png [--twinkles] [--top ROWS]
+//   window_compare --which SHOT.xwd SCREENS_DIR   # which of the export's screens it shows
+//   window_compare --save SHOT.xwd OUT.png        # the picture area as a 640x480 PNG
 //
 // Identical means every pixel, with two allowances that the window draws and the replay does not:
 // on a text screen the blinking cursor (rows 14-15 of one cell), and with --twinkles the changing
 // stars of rows 1-100 and 379-478. --top compares only the picture rows above ROWS.
-// Exit status: 0 identical, 1 different (what differs on stdout), 2 unreadable input.
+// --which names every screen of the directory (its 1:1 PNGs) that the shot shows, else the
+// closest one and how many pixels differ from it; it is for a failing test to say what it saw.
+// Exit status: 0 identical (--which: one matched; --save: written), 1 different, 2 unreadable input.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
 #include <string>
 #include <vector>
 
+#include "platform/display.h"
+#include "platform/replay/png_file.h"
 #include "tests/support/replay.h"
 
 namespace {
@@ -25,11 +33,162 @@ uint32_t BigEndian32(const std::vector<uint8_t>& bytes, std::size_t at) {
     return uint32_t{bytes[at]} << 24 | uint32_t{bytes[at + 1]} << 16 | uint32_t{bytes[at + 2]} << 8 | bytes[at + 3];
 }
 
+// A window screenshot, read as the colours its picture area shows.
+class Shot {
+public:
+    bool Read(const char* path) {
+        std::ifstream in(path, std::ios::binary);
+        xwd_.assign(std::istreambuf_iterator<char>(in), {});
+        if (xwd_.size() < 100) {
+            std::cerr << "window_compare: " << path << " is no screenshot\n";
+            return false;
+        }
+        const uint32_t header = BigEndian32(xwd_, 0), width = BigEndian32(xwd_, 16), height = BigEndian32(xwd_, 20);
+        const uint32_t order = BigEndian32(xwd_, 28), bpp = BigEndian32(xwd_, 44);
+        line_ = BigEndian32(xwd_, 48);
+        data_ = header + BigEndian32(xwd_, 76) * 12;
+        if (order != 0 || bpp != 32 || data_ + std::size_t{line_} * height > xwd_.size()) {
+            std::cerr << "window_compare: screenshot not 32-bit LSB first\n";
+            return false;
+        }
+        pictureW_ = static_cast<int>(width);
+        pictureH_ = static_cast<int>(width) * 3 / 4;
+        if (pictureH_ > static_cast<int>(height)) {
+            pictureH_ = static_cast<int>(height);
+            pictureW_ = pictureH_ * 4 / 3;
+        }
+        left_ = (static_cast<int>(width) - pictureW_) / 2;
+        upper_ = (static_cast<int>(height) - pictureH_) / 2;
+        return true;
+    }
+
+    // 0xFFRRGGBB at pixel (x, y) of a picture of width x height shown in the window.
+    uint32_t At(int x, int y, int width, int height) const {
+        const int sy = upper_ + (2 * y + 1) * pictureH_ / (2 * height);
+        const int sx = left_ + (2 * x + 1) * pictureW_ / (2 * width);
+        const std::size_t at = data_ + static_cast<std::size_t>(sy) * line_ + static_cast<std::size_t>(sx) * 4;
+        return 0xFF000000u | uint32_t{xwd_[at + 2]} << 16 | uint32_t{xwd_[at + 1]} << 8 | xwd_[at];
+    }
+
+private:
+    std::vector<uint8_t> xwd_;
+    std::size_t data_ = 0;
+    uint32_t line_ = 0;
+    int pictureW_ = 0, pictureH_ = 0, left_ = 0, upper_ = 0;
+};
+
+struct Difference {
+    int pixels = 0;
+    int x = -1, y = -1;
+    uint32_t seen = 0;
+};
+
+Difference Compare(const Shot& shot, const zebtest::Image& picture, bool twinkles, int top) {
+    const bool text = picture.height == 400;
+    const int rows = top > 0 ? std::min(top, picture.height) : picture.height;
+    Difference difference;
+    int cursorCell = -1;
+    bool cursorOnly = true;
+    for (int y = 0; y < rows; ++y) {
+        if (twinkles && ((y >= 1 && y <= 100) || (y >= 379 && y <= 478))) continue;
+        for (int x = 0; x < picture.width; ++x) {
+            const uint32_t seen = shot.At(x, y, picture.width, picture.height);
+            if (seen == picture.At(x, y)) continue;
+            const int cell = (y / 16) * 80 + x / 8;
+            if (!(text && y % 16 >= 14 && (cursorCell < 0 || cursorCell == cell))) cursorOnly = false;
+            if (text && y % 16 >= 14 && cursorCell < 0) cursorCell = cell;
+            if (difference.pixels++ == 0) {
+                difference.x = x;
+                difference.y = y;
+                difference.seen = seen;
+            }
+        }
+    }
+    if (text && cursorOnly) difference.pixels = 0;
+    return difference;
+}
+
+bool ReadPicture(const std::string& path, zebtest::Image& picture) {
+    try {
+        picture = zebtest::ReadPng(path);
+    } catch (...) {
+        std::cerr << "window_compare: cannot read " << path << "\n";
+        return false;
+    }
+    return picture.width > 0;
+}
+
+int Which(const Shot& shot, const std::filesystem::path& screens) {
+    std::vector<std::filesystem::path> pictures;
+    for (const auto& entry : std::filesystem::directory_iterator(screens)) {
+        const std::string name = entry.path().filename().string();
+        if (entry.path().extension() == ".png" && name.find('@') == std::string::npos) pictures.push_back(entry.path());
+    }
+    std::sort(pictures.begin(), pictures.end());
+    std::string closest;
+    int fewest = -1, matched = 0;
+    for (const auto& path : pictures) {
+        zebtest::Image picture;
+        if (!ReadPicture(path.string(), picture)) return 2;
+        const int pixels = Compare(shot, picture, false, -1).pixels;
+        if (pixels == 0) {
+            std::printf("%s%s", matched++ ? " " : "the window shows ", path.stem().c_str());
+        } else if (fewest < 0 || pixels < fewest) {
+            fewest = pixels;
+            closest = path.stem().string();
+        }
+    }
+    if (matched) {
+        std::printf("\n");
+        return 0;
+    }
+    std::printf("the window shows none of the export's screens; the closest is %s, %d pixels apart\n",
+                closest.c_str(), fewest);
+    return 1;
+}
+
+int Save(const Shot& shot, const char* out) {
+    std::vector<uint8_t> colours(static_cast<std::size_t>(platform::kGraphicsWidth) * platform::kGraphicsHeight);
+    for (int y = 0; y < platform::kGraphicsHeight; ++y)
+        for (int x = 0; x < platform::kGraphicsWidth; ++x) {
+            const uint32_t seen = shot.At(x, y, platform::kGraphicsWidth, platform::kGraphicsHeight);
+            // The nearest of the 16 colours: the window shows no others.
+            int best = 0;
+            long bestDistance = -1;
+            for (int colour = 0; colour < 16; ++colour) {
+                const uint32_t ega = zebtest::EgaRgb(colour);
+                long distance = 0;
+                for (int shift : {0, 8, 16}) {
+                    const long d = static_cast<long>((seen >> shift) & 0xFF) - static_cast<long>((ega >> shift) & 0xFF);
+                    distance += d * d;
+                }
+                if (bestDistance < 0 || distance < bestDistance) {
+                    bestDistance = distance;
+                    best = colour;
+                }
+            }
+            colours[static_cast<std::size_t>(y) * platform::kGraphicsWidth + x] = static_cast<uint8_t>(best);
+        }
+    if (!platform::WritePng(out, platform::kGraphicsWidth, platform::kGraphicsHeight, colours, platform::kEgaPalette)) {
+        std::cerr << "window_compare: cannot write " << out << "\n";
+        return 2;
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 3) {
-        std::cerr << "usage: window_compare SHOT.xwd PICTURE.png [--twinkles] [--top ROWS]\n";
+    const std::string mode = argc > 1 ? argv[1] : "";
+    if ((mode == "--which" || mode == "--save") && argc == 4) {
+        Shot shot;
+        if (!shot.Read(argv[2])) return 2;
+        return mode == "--which" ? Which(shot, argv[3]) : Save(shot, argv[3]);
+    }
+    if (argc < 3 || mode.starts_with("--")) {
+        std::cerr << "usage: window_compare SHOT.xwd PICTURE.png [--twinkles] [--top ROWS]\n"
+                     "       window_compare --which SHOT.xwd SCREENS_DIR\n"
+                     "       window_compare --save SHOT.xwd OUT.png\n";
         return 2;
     }
     bool twinkles = false;
@@ -39,61 +198,13 @@ int main(int argc, char** argv) {
         if (arg == "--twinkles") twinkles = true;
         if (arg == "--top" && i + 1 < argc) top = std::atoi(argv[++i]);
     }
-    std::ifstream in(argv[1], std::ios::binary);
-    const std::vector<uint8_t> xwd(std::istreambuf_iterator<char>(in), {});
-    if (xwd.size() < 100) {
-        std::cerr << "window_compare: " << argv[1] << " is no screenshot\n";
-        return 2;
-    }
-    const uint32_t header = BigEndian32(xwd, 0), width = BigEndian32(xwd, 16), height = BigEndian32(xwd, 20);
-    const uint32_t order = BigEndian32(xwd, 28), bpp = BigEndian32(xwd, 44), line = BigEndian32(xwd, 48);
-    const uint32_t colours = BigEndian32(xwd, 76);
-    const std::size_t data = header + colours * 12;
-    if (order != 0 || bpp != 32 || data + std::size_t{line} * height > xwd.size()) {
-        std::cerr << "window_compare: screenshot not 32-bit LSB first\n";
-        return 2;
-    }
+    Shot shot;
     zebtest::Image picture;
-    try {
-        picture = zebtest::ReadPng(argv[2]);
-    } catch (...) {
-        std::cerr << "window_compare: cannot read " << argv[2] << "\n";
-        return 2;
-    }
-    if (picture.width == 0) return 2;
-
-    int pictureW = static_cast<int>(width), pictureH = static_cast<int>(width) * 3 / 4;
-    if (pictureH > static_cast<int>(height)) {
-        pictureH = static_cast<int>(height);
-        pictureW = pictureH * 4 / 3;
-    }
-    const int left = (static_cast<int>(width) - pictureW) / 2, upper = (static_cast<int>(height) - pictureH) / 2;
-    const bool text = picture.height == 400;
-    const int rows = top > 0 ? std::min(top, picture.height) : picture.height;
-
-    int differing = 0, firstX = -1, firstY = -1, cursorCell = -1;
-    bool cursorOnly = true;
-    uint32_t firstSeen = 0;
-    for (int y = 0; y < rows; ++y) {
-        if (twinkles && ((y >= 1 && y <= 100) || (y >= 379 && y <= 478))) continue;
-        const int sy = upper + (2 * y + 1) * pictureH / (2 * picture.height);
-        for (int x = 0; x < picture.width; ++x) {
-            const int sx = left + (2 * x + 1) * pictureW / (2 * picture.width);
-            const std::size_t at = data + static_cast<std::size_t>(sy) * line + static_cast<std::size_t>(sx) * 4;
-            const uint32_t seen = 0xFF000000u | uint32_t{xwd[at + 2]} << 16 | uint32_t{xwd[at + 1]} << 8 | xwd[at];
-            if (seen == picture.At(x, y)) continue;
-            const int cell = (y / 16) * 80 + x / 8;
-            if (!(text && y % 16 >= 14 && (cursorCell < 0 || cursorCell == cell))) cursorOnly = false;
-            if (text && y % 16 >= 14 && cursorCell < 0) cursorCell = cell;
-            if (differing++ == 0) {
-                firstX = x;
-                firstY = y;
-                firstSeen = seen;
-            }
-        }
-    }
-    if (differing == 0 || (text && cursorOnly)) return 0;
-    std::printf("%d pixels differ, the first at (%d, %d): the window shows #%06X, the replay #%06X\n", differing,
-                firstX, firstY, firstSeen & 0xFFFFFF, picture.At(firstX, firstY) & 0xFFFFFF);
+    if (!shot.Read(argv[1]) || !ReadPicture(argv[2], picture)) return 2;
+    const Difference difference = Compare(shot, picture, twinkles, top);
+    if (difference.pixels == 0) return 0;
+    std::printf("%d pixels differ, the first at (%d, %d): the window shows #%06X, the replay #%06X\n",
+                difference.pixels, difference.x, difference.y, difference.seen & 0xFFFFFF,
+                picture.At(difference.x, difference.y) & 0xFFFFFF);
     return 1;
 }

@@ -1,4 +1,4 @@
-#include "platform/replay_player.h"
+#include "platform/replay/replay_player.h"
 
 #include <algorithm>
 #include <array>
@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/program_end.h"
-#include "platform/xmp_module.h"
+#include "platform/sound/xmp_module.h"
 
 namespace platform {
 namespace {

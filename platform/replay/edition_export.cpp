@@ -1,4 +1,4 @@
-#include "app/edition_export.h"
+#include "platform/replay/edition_export.h"
 
 #include <algorithm>
 #include <array>
@@ -15,12 +15,13 @@
 #include <string_view>
 #include <vector>
 
-#include "app/edition_tour.h"
 #include "app/program.h"
 #include "platform/cp437.h"
 #include "platform/program_end.h"
+#include "platform/replay/edition_tour.h"
+#include "platform/replay/png_file.h"
+#include "platform/replay/scripted_backend.h"
 #include "platform/run.h"
-#include "platform/scripted_backend.h"
 
 namespace {
 
@@ -191,11 +192,19 @@ std::string Html(std::string_view text) {
 
 // The key script's notation for one key, as tour.txt lists it.
 std::string KeyName(const platform::ScriptKey& key) {
-    if (key.extended) return "{" + std::to_string(key.code) + "}";
+    // Appended rather than "{" + ...: GCC 12 at -O2 and above warns of an overlapping copy in
+    // the concatenation of a literal and a temporary (a false alarm, but a loud one).
+    const auto raw = [](int code) {
+        std::string name = "{";
+        name += std::to_string(code);
+        name += '}';
+        return name;
+    };
+    if (key.extended) return raw(key.code);
     if (key.code == platform::kEnter) return "{Enter}";
     if (key.code == ' ') return "{Space}";
     if (key.code > ' ' && key.code < 0x7F) return std::string(1, static_cast<char>(key.code));
-    return "{" + std::to_string(key.code) + "}";
+    return raw(key.code);
 }
 
 // A text with its digits and blanks left out: "20 Festplatten! 05/22" and "... 06/22" are alike.

@@ -6,7 +6,7 @@
 // Every wait hands the tab back to the browser (Asyncify unwinds the program's stack and
 // rewinds it when the wait ends): a page that waits for a key has no timer running at all in
 // graphics mode, and one every 250 ms for the blink in text mode.
-#include "platform/browser_backend.h"
+#include "platform/browser/browser_backend.h"
 
 #include <emscripten.h>
 
@@ -18,10 +18,10 @@
 
 #include "platform/choices.h"
 #include "platform/key_script.h"
+#include "platform/live/live_window.h"
 #include "platform/poll_pacer.h"
 #include "platform/program_end.h"
-#include "platform/sdl_keys.h"
-#include "platform/xmp_player.h"
+#include "platform/sound/xmp_player.h"
 
 // clang-format off
 // A picture for the canvas, of which rows first to last - 1 are new.
@@ -136,6 +136,12 @@ private:
     }
 };
 
+// Loads the page afresh, without its deep link: the edition starts from the welcome screen.
+[[noreturn]] void RestartBrowserPage() {
+    zeb_page_reload();
+    for (;;) zeb_page_wait(-1, 0, 0);  // until the page goes
+}
+
 class BrowserBackend final : public Backend {
 public:
     BrowserBackend() {
@@ -232,12 +238,20 @@ public:
         zeb_page_message("");
     }
 
+    // The browser build has no C++ exceptions (Asyncify cannot resume a wait inside a try block
+    // compiled for them), so an end from deep inside the program finishes here: the music stops,
+    // the last screen stays until a key or a click, and the page starts again.
+    [[noreturn]] void EndHere(int exitCode) override {
+        Finish(exitCode);
+        RestartBrowserPage();
+    }
+
 private:
     static double Now() { return emscripten_get_now(); }
 
     // The tab shows a picture only when the program hands it back, at its next wait; drawing
     // between two waits takes a few milliseconds at most. So a change is only noted here, and
-    // the drawing code never has to be resumable (see browser.cmake).
+    // the drawing code never has to be resumable (see CMakeLists.txt here).
     void Changed() { dirty_ = true; }
 
     void PausePolling(KeyQueue& keys) {
@@ -404,11 +418,6 @@ private:
 
 std::unique_ptr<Backend> MakeBrowserBackend() {
     return std::make_unique<BrowserBackend>();
-}
-
-void RestartBrowserPage() {
-    zeb_page_reload();
-    for (;;) zeb_page_wait(-1, 0, 0);  // until the page goes
 }
 
 }  // namespace platform

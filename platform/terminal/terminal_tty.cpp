@@ -1,4 +1,4 @@
-#include "platform/terminal_tty.h"
+#include "platform/terminal/terminal_tty.h"
 
 #include <fcntl.h>
 #include <sys/ioctl.h>

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/display.h"
-#include "platform/sdl_keys.h"
+#include "platform/live/live_window.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/xmp_player.h"
+#include "platform/sound/xmp_player.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/system_player.h"
+#include "platform/system_sound/system_player.h"
 
 #include <SDL.h>
 #include <fcntl.h>
@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/cp437.h"
-#include "platform/xmp_player.h"
+#include "platform/sound/xmp_player.h"
 
 namespace platform {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/x11_connection.h"
+#include "platform/window/x11_connection.h"
 
 #include <X11/Xlib.h>
 

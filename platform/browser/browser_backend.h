@@ -5,6 +5,4 @@ namespace platform {
 // The browser tab's backend (emscripten): the page's canvas, its keys, WebAudio. Its Finish keeps
 // the last screen and waits for a key or a click, so that main can start the edition anew.
 std::unique_ptr<Backend> MakeBrowserBackend();
-// Loads the page afresh, without its deep link: the edition starts from the welcome screen.
-[[noreturn]] void RestartBrowserPage();
 }  // namespace platform

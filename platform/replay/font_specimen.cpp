@@ -2,7 +2,7 @@
 // advance marked, then lines of the magazine's German text at the scales the screens draw
 // them. Each sheet is a few Canvas frames stacked into one PNG, drawn with the same
 // operations and the same rendering as the program's screens.
-#include "graphics/font_specimen.h"
+#include "platform/replay/font_specimen.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -15,6 +15,7 @@
 #include "graphics/graphics_start.h"
 #include "graphics/stroke_font.h"
 #include "platform/display.h"
+#include "platform/replay/png_file.h"
 
 namespace graphics {
 namespace {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/music_player.h"
-#include "platform/xmp_module.h"
+#include "platform/sound/xmp_module.h"
 
 namespace platform {
 

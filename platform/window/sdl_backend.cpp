@@ -3,7 +3,7 @@
 // 4:3 picture. All waiting is SDL's wait for the next event, woken at the latest when the next
 // thing is due, so a waiting magazine costs no CPU and the window still repaints, resizes and
 // closes.
-#include "platform/sdl_backend.h"
+#include "platform/window/sdl_backend.h"
 
 #include <SDL.h>
 
@@ -20,11 +20,12 @@
 
 #include "platform/choices.h"
 #include "platform/cp437.h"
+#include "platform/live/live_window.h"
 #include "platform/poll_pacer.h"
 #include "platform/program_end.h"
-#include "platform/sdl_keys.h"
-#include "platform/system_player.h"
-#include "platform/x11_connection.h"
+#include "platform/system_sound/system_player.h"
+#include "platform/window/window_counts.h"
+#include "platform/window/x11_connection.h"
 
 namespace platform {
 namespace {
@@ -62,6 +63,7 @@ public:
 
     void PollInput(KeyQueue& keys) override {
         keys_ = &keys;
+        counts_.Polled();
         // A loop that polls shows its picture in the pause after each run of polls.
         if (pacer_.Poll()) PausePolling(keys);
         const Clock::time_point now = Clock::now();
@@ -203,9 +205,11 @@ private:
         const int timeoutMs = static_cast<int>(std::clamp<long long>(left, 0, INT_MAX));
         SDL_Event event;
         const bool got = timeoutMs > 0 && SDL_WaitEventTimeout(&event, timeoutMs) == 1;
+        counts_.Woke();
         if (got) Handle(event, keys);
         Pump(keys);
         StepBlink(Clock::now());
+        counts_.WriteIfAsked();
     }
 
     void Pump(KeyQueue& keys) {
@@ -294,6 +298,7 @@ private:
     void Present() {
         lastPresent_ = Clock::now();
         dirty_ = false;
+        counts_.PictureShown();
         SDL_Texture* texture;
         int width, height;
         if (frame_) {
@@ -350,6 +355,7 @@ private:
     SDL_Rect windowed_{};  // the window's place before it went full screen
     std::unique_ptr<MusicPlayer> player_;
     SilentPlayer silent_;
+    WindowCounts counts_;
 };
 
 // The X server went away: nothing of the window can be closed any more. The music stops, the

@@ -8,12 +8,12 @@
 #include <optional>
 #include <string>
 
-#include "app/edition_export.h"
 #include "app/program.h"
-#include "graphics/font_specimen.h"
 #include "platform/program_end.h"
+#include "platform/replay/edition_export.h"
+#include "platform/replay/font_specimen.h"
+#include "platform/replay/scripted_backend.h"
 #include "platform/run.h"
-#include "platform/scripted_backend.h"
 
 namespace {
 

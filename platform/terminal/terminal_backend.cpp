@@ -1,7 +1,7 @@
 // The terminal backend: the console's cells drawn with ANSI sequences on the alternate screen,
 // keys read raw and decoded, the clock a poll() deadline. Without a terminal on stdin the keys
 // come from the pipe; without one on stdout each screen the program waits on is written as text.
-#include "platform/terminal_backend.h"
+#include "platform/terminal/terminal_backend.h"
 
 #include <poll.h>
 #include <unistd.h>
@@ -14,10 +14,10 @@
 
 #include "platform/poll_pacer.h"
 #include "platform/program_end.h"
-#include "platform/system_player.h"
-#include "platform/terminal_keys.h"
-#include "platform/terminal_screen.h"
-#include "platform/terminal_tty.h"
+#include "platform/system_sound/system_player.h"
+#include "platform/terminal/terminal_keys.h"
+#include "platform/terminal/terminal_screen.h"
+#include "platform/terminal/terminal_tty.h"
 
 namespace platform {
 namespace {

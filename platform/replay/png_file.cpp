@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "platform/display.h"
+#include "platform/replay/png_file.h"
 
 namespace platform {
 

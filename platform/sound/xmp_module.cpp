@@ -1,4 +1,4 @@
-#include "platform/xmp_module.h"
+#include "platform/sound/xmp_module.h"
 
 #include <xmp.h>
 

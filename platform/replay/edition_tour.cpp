@@ -1,4 +1,4 @@
-#include "app/edition_tour.h"
+#include "platform/replay/edition_tour.h"
 
 const std::vector<TourSection>& EditionTour() {
     static const std::vector<TourSection> tour = {

@@ -1,4 +1,4 @@
-#include "platform/sdl_keys.h"
+#include "platform/live/live_window.h"
 
 #include "platform/cp437.h"
 #include "platform/display.h"

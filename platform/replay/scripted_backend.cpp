@@ -1,4 +1,4 @@
-#include "platform/scripted_backend.h"
+#include "platform/replay/scripted_backend.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -12,7 +12,8 @@
 #include "platform/cp437.h"
 #include "platform/poll_pacer.h"
 #include "platform/program_end.h"
-#include "platform/replay_player.h"
+#include "platform/replay/png_file.h"
+#include "platform/replay/replay_player.h"
 
 namespace platform {
 

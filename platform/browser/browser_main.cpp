@@ -2,11 +2,12 @@
 // screen stays until a key or a click, and the edition starts again from the welcome screen.
 #include "app/program.h"
 #include "app/program_state.h"
+#include "platform/browser/browser_backend.h"
 #include "platform/run.h"
 
 int main() {
     for (;;) {
-        platform::RunOnBackend(platform::OpenInteractiveBackend(), ZebDiskProgram);
+        platform::RunOnBackend(platform::MakeBrowserBackend(), ZebDiskProgram);
         ResetProgramState();
     }
 }
