@@ -94,6 +94,8 @@ public:
             std::to_string(c.y0) + "-" + std::to_string(c.x1) + "," + std::to_string(c.y1));
     }
 
+    void ChoicesCleared() override { Log("choices cleared"); }
+
     void CloseGraphics() override {
         graphics_ = nullptr;
         changed_ = true;
