@@ -188,4 +188,4 @@ web: web-deps build $(WEB_DIR)/libxmp/source/Makefile.vc
 test-web: deps-test web
 	@command -v npm >/dev/null || $(MAKE) --no-print-directory deps-npm
 	cd tests/web && npm ci --no-audit --no-fund --loglevel=error
-	node tests/web/browser_tour.js $(WEB_DIR)/site
+	node tests/web/browser_tour.js $(WEB_DIR)/site $(BUILD_DIR)/edition/zebdisk-replay

@@ -94,6 +94,8 @@
     tapAt(event.clientX, event.clientY);
   });
   canvas.addEventListener('contextmenu', (event) => event.preventDefault());
+  // The field keeps the focus while a line is typed: a press on the picture would take it away.
+  canvas.addEventListener('mousedown', (event) => event.preventDefault());
   function tapAt(clientX, clientY) {
     const r = canvas.getBoundingClientRect();
     const x = Math.floor(((clientX - r.left) * canvas.width) / r.width);
