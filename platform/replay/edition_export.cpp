@@ -242,7 +242,7 @@ constexpr const char* kStyle =
     "h2{border-bottom:1px solid #666;padding-bottom:.2em}"
     "figure{display:inline-block;margin:0 1em 1.5em 0;vertical-align:top;width:320px}"
     "figure img{width:320px;height:auto;image-rendering:pixelated;border:1px solid #555}"
-    "figcaption{font-size:.85em}a{color:#9cf}"
+    "figcaption{font-size:.85em}a{color:#9cf}figure>a{display:block}"
     // A finger's room for every link; on a phone one column of screens as wide as it is.
     "p a,figcaption a{display:inline-block;min-width:44px;min-height:44px;line-height:44px;text-align:center}"
     "@media (max-width:720px){body{margin:.5em}figure{display:block;width:auto;margin:0 0 1.5em}"
