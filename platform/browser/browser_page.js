@@ -96,6 +96,8 @@
   canvas.addEventListener('contextmenu', (event) => event.preventDefault());
   // The field keeps the focus while a line is typed: a press on the picture would take it away.
   canvas.addEventListener('mousedown', (event) => event.preventDefault());
+  // Some mobile browsers bring up a keyboard only from a click handler.
+  canvas.addEventListener('click', () => { if (zeb.typing) showKeyboard(); });
   function tapAt(clientX, clientY) {
     const r = canvas.getBoundingClientRect();
     const x = Math.floor(((clientX - r.left) * canvas.width) / r.width);
