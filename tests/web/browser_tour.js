@@ -249,6 +249,8 @@ async function pointerTour(browser, tour, errors, { name, viewport, touch }) {
       await page.evaluate((want) => { want.rgb = Uint8Array.from(atob(want.rgb), (c) => c.charCodeAt(0)); window.__want = want; },
                           farewellTyped('Grüße'));
       await waitFor(page, () => window.__compare() === '', `${name}: the farewell does not echo what its keyboard typed`, 10);
+      const focused = await page.evaluate(() => document.activeElement && document.activeElement.id);
+      if (focused !== 'typing') fail(`${name}: the keyboard field lost the focus while typing (to ${focused})`);
       await page.keyboard.sendCharacter('\n');
       continue;
     }
