@@ -2,6 +2,8 @@
 #   make run    - install what the magazine needs, build, start it
 #   make test   - install what the tests need too, build, run the whole suite (a few minutes)
 #   make check  - make test, then the suite under the sanitizers, ThreadSanitizer and the fuzzers
+#   make install - build and install under PREFIX (/usr/local), staged under DESTDIR if given
+#   make deb    - build the Debian package ../zebdisk_VERSION_ARCH.deb
 # Everything else (configure, build) happens in build/ via CMake and Ninja.
 
 BUILD_DIR   ?= build
@@ -25,12 +27,13 @@ RUN_PACKAGES   := cmake ninja-build g++ pkg-config \
                   hershey-fonts-data console-data
 TEST_PACKAGES  := libgtest-dev libgmock-dev libbenchmark-dev \
                   xvfb xauth xdotool x11-apps libgl1-mesa-dri \
-                  chromium
+                  chromium desktop-file-utils appstream groff-base
 CHECK_PACKAGES := clang
-# More steps of `make check` (make targets), run after the fuzzers: the web build's browser test.
-CHECK_EXTRA ?= test-web
+# More steps of `make check` (make targets), run after the fuzzers: the web build's browser test,
+# and the Debian package built twice, installed, played and purged.
+CHECK_EXTRA ?= test-web deb-test
 
-.PHONY: all deps deps-test deps-check configure build run test check test-asan test-tsan test-clang bench goldens fuzz clean
+.PHONY: all deps deps-test deps-check configure build run test check test-asan test-tsan test-clang bench goldens fuzz clean install
 
 all: build
 
@@ -140,7 +143,15 @@ bench: deps-test
 	$(BUILD_DIR)/bench/zebdisk-bench --benchmark_format=json
 
 clean:
-	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(TSAN_DIR) $(FUZZ_DIR) $(CLANG_DIR) $(WEB_DIR)
+	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(TSAN_DIR) $(FUZZ_DIR) $(CLANG_DIR) $(WEB_DIR) $(DEB_DIR)
+
+# The programs, the module, the desktop entry, icons, metainfo and man pages under PREFIX; the
+# launcher and the desktop entry name the paths under PREFIX, so the build is configured for it.
+PREFIX ?= /usr/local
+install: deps
+	cmake -S . -B $(BUILD_DIR) -G $(GENERATOR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(STRICT) -DCMAKE_INSTALL_PREFIX=$(PREFIX)
+	cmake --build $(BUILD_DIR) --target zebdisk zebdisk-replay zeb1_mod zebdisk_icon
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR)
 
 # The edition in a browser tab: build-web/site/ with index.html, zebdisk.js (the program, its
 # wasm and the module inside), zebdisk-page.js, zeb1.mod and the archive export in archive/.
@@ -189,3 +200,44 @@ test-web: deps-test web
 	@command -v npm >/dev/null || $(MAKE) --no-print-directory deps-npm
 	cd tests/web && npm ci --no-audit --no-fund --loglevel=error
 	node tests/web/browser_tour.js $(WEB_DIR)/site $(BUILD_DIR)/edition/zebdisk-replay
+
+# The Debian package, built from this tree by debian/rules (CMake and Ninja, the suite in
+# dh_auto_test) into the parent directory, then checked with lintian.
+# deb-test builds it a second time from a copy of the tree elsewhere and compares the two byte
+# for byte, then installs it into a copy-on-write root of this machine, starts zebdisk from $HOME
+# under Xvfb, hears its music, purges it and looks for anything left behind.
+DEB_DIR      ?= build-deb
+DEB_JOBS     ?= $(shell nproc)
+DEB_VERSION   = $(shell dpkg-parsechangelog -S Version)
+DEB_ARCH      = $(shell dpkg-architecture -qDEB_HOST_ARCH)
+DEB_FILE      = ../zebdisk_$(DEB_VERSION)_$(DEB_ARCH).deb
+DEB_TOOLS    := dpkg-dev debhelper fakeroot lintian
+# The install test asks man where the pages are.
+DEB_TEST_PACKAGES := man-db
+
+.PHONY: deb deb-test deps-deb deps-deb-tools
+
+deps-deb-tools:
+	$(call install_missing,$(DEB_TOOLS))
+
+# What debian/control asks to build with, as dpkg-checkbuilddeps finds it missing (the names
+# only, without versions and profiles).
+deps-deb: deps-deb-tools
+	$(call install_missing,$(shell dpkg-checkbuilddeps 2>&1 | sed -n 's/.*Unmet build dependencies: //p' | tr ' ' '\n' | grep -E '^[a-z0-9][a-z0-9.+-]+$$'))
+
+deb: deps-deb
+	dpkg-buildpackage -us -uc -b -j$(DEB_JOBS)
+	lintian -I --pedantic --fail-on error,warning ../zebdisk_$(DEB_VERSION)_$(DEB_ARCH).changes
+	@echo "built $(DEB_FILE)"
+
+deb-test: deps-test deb
+	$(call install_missing,$(DEB_TEST_PACKAGES))
+	$(MAKE) build
+	rm -rf $(DEB_DIR)/again
+	mkdir -p $(DEB_DIR)/again/zebdisk
+	git ls-files -z --cached --others --exclude-standard --deduplicate | \
+	  tar -c --null -T - --ignore-failed-read 2>/dev/null | tar -x -C $(DEB_DIR)/again/zebdisk
+	cd $(DEB_DIR)/again/zebdisk && DEB_BUILD_OPTIONS=nocheck dpkg-buildpackage -us -uc -b -j$(DEB_JOBS) >../build.log 2>&1 || \
+	  { tail -40 ../build.log; exit 1; }
+	cmp $(DEB_FILE) $(DEB_DIR)/again/$(notdir $(DEB_FILE)) && echo "the package built again is byte-identical"
+	bash tests/package/install_test.sh $(DEB_FILE) $(BUILD_DIR)

@@ -8,6 +8,7 @@
 #include "platform/window/sdl_backend.h"
 
 int main() {
+    platform::KeepStandardStreamsOpen();
     std::unique_ptr<platform::Backend> backend = platform::TryMakeSdlBackend();
     if (!backend) backend = platform::MakeTerminalBackend();
     return platform::RunOnBackend(std::move(backend), ZebDiskProgram);

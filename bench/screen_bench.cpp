@@ -21,10 +21,10 @@
 #include <vector>
 
 #include "app/program.h"
-#include "app/program_state.h"
 #include "platform/backend.h"
 #include "platform/music_player.h"
 #include "platform/program_end.h"
+#include "platform/program_wide.h"
 #include "platform/replay/edition_tour.h"
 #include "platform/run.h"
 
@@ -106,7 +106,7 @@ struct Run {
     double pollSeconds = 0;
 };
 Run RunProgram(const std::string& keys, long pollsPerKey) {
-    ResetProgramState();
+    platform::ResetProgramWide();
     auto owned = std::make_unique<BenchBackend>(keys, pollsPerKey);
     BenchBackend* backend = owned.get();
     Run run;
@@ -120,7 +120,11 @@ Run RunProgram(const std::string& keys, long pollsPerKey) {
 
 // A section of the edition's walk after "n" at the welcome screen, then "q" and Enter.
 std::string SectionKeys(const TourSection& section) {
-    return "n" + std::string(section.keys) + "q\r";
+    // Appended rather than "n" + ...: GCC 12 at -O2 and above warns of an overlapping copy there.
+    std::string keys = "n";
+    keys += section.keys;
+    keys += "q\r";
+    return keys;
 }
 
 // The welcome screen, graphics start, the opening, title and main menu screens and the

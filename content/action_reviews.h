@@ -39,13 +39,13 @@ inline constexpr CardText kCards[] = {
                                      .protection = {x, no, no},
                                      .language = {no, no, X},
                                      .level = {x, X, x},
-                                     .description1 = "Rennen mit Raketen und Ölspuren. Auf",
+                                     .description1 = "Rennen mit Raketen und Schmierseife. Auf",
                                      .description2 = "dem 486er butterweich, auf dem 386SX zäh.",
                                      .rating = 79,
                                      .price = 89,
                                      .publisher = "Zündkerze Soft"}),
     // A helicopter action simulation on CD-ROM.
-    MakeCardText(kActionCardLabels, {.title = "Sturmfalke",
+    MakeCardText(kActionCardLabels, {.title = "Rotorblitz",
                                      .medium = "CD-ROM",
                                      .processor = {no, no, x, X},
                                      .graphics = {no, no, X, x},
@@ -65,7 +65,7 @@ inline constexpr CardText kCards[] = {
     // A space action game on CD-ROM.
     MakeCardText(kActionCardLabels, {.title = "Sternenjäger Zeta",
                                      .medium = "CD-ROM",
-                                     .processor = {no, no, x, X},
+                                     .processor = {no, no, no, X},
                                      .graphics = {no, no, x, X},
                                      .sound = {x, X, x, no},
                                      .control = {x, x, X},
@@ -79,7 +79,7 @@ inline constexpr CardText kCards[] = {
                                      .description2 = "Musik von CD. Braucht einen flotten 486er!",
                                      .rating = 90,
                                      .price = 119,
-                                     .publisher = "Nachtfalter Software"}),
+                                     .publisher = "Kieselstein Software"}),
 };
 
 }  // namespace action_detail

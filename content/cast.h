@@ -22,10 +22,11 @@ inline constexpr CastMember kCast[] = {
     {"bbsShort", "FW"},
     {"bbsNew", "FarbWerk 2.1"},
     {"bbsOld", "FarbWerk 1.5"},
-    {"bbsClient", "FWTERM15.ZIP"},
+    {"bbsTerminal", "FWTERM"},
+    {"bbsClient", "FWTERM.ZIP"},
 
     // The editor's own mailbox, where every edition is released, and its nodes in the
-    // edition's own network and in the amateur network KiwiNet.
+    // edition's own network and in the amateur network HuhnNet.
     {"homeBox", "ZEBRA-BOX"},
     {"homeSoftware", "FarbWerk 2.1"},
     {"homePhone", "040-66969-417"},
@@ -33,7 +34,7 @@ inline constexpr CastMember kCast[] = {
     {"homeSpeed", "19200 Bps"},
     {"homeNet", "ZebNet"},
     {"homeNode", "21:400/417"},
-    {"amateurNet", "KiwiNet"},
+    {"amateurNet", "HuhnNet"},
     {"amateurNode", "42:240/417"},
 
     // The two mailboxes that carry every edition besides the editor's own.
@@ -51,7 +52,7 @@ inline constexpr CastMember kCast[] = {
     {"pixelhof", "PIXELHOF"},
     {"buddel", "BUDDEL"},
 
-    // The mailbox and sysop behind the KutterNet (net information, page 2).
+    // The mailbox and sysop behind the KutterFlotte (net information, page 2).
     {"kutterBox", "ÄPPELWOI-BOX"},
     {"kutterSysop", "Uwe Brakelmann"},
     {"kutterPhone", "069-90009-612"},

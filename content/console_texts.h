@@ -18,9 +18,9 @@ inline constexpr auto kFarewellMailbox =
 inline constexpr auto kFarewellNetwork =
     Line<"                     ---  {homeNet}-Node: {homeNode}  ---", 54>;
 inline constexpr platform::Cp437Text kFarewellGreetings[3] = {
-    Line<"         Grüße an: {sisterBox}, {byteOase}, BIT-BUNKER, DATENKELLER,", 65>,
-    Line<"         DRAHTESEL-BOX, KAFFEEKRÄNZCHEN, {pixelhof}, NORDLICHT BBS,", 65>,
-    Line<"         SYSOPS INN, KELLERKISTE, {buddel}, ELBE-LINK und ORBIT! ;-)", 66>,
+    Line<"         Grüße an: {sisterBox}, {harbourBox}, {byteOase}, DATENKELLER,", 65>,
+    Line<"         {pixelhof}, WOLKENKUCKUCK, DRAHTESEL-BOX, KAFFEEKRÄNZCHEN,", 65>,
+    Line<"         {buddel}, NORDLICHT, FUCHSBAU, NEBELHORN und ELBE-LINK! ;-)", 66>,
 };
 
 }  // namespace content

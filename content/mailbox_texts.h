@@ -13,7 +13,7 @@ namespace content {
 // Contact page. The heading of the intro, Triplex in light blue.
 inline constexpr TextLine kContactIntro[] = {
     {10, 85, 9, Line<"Jede neue ZEB-DISK gibt's auch in diesen zwei Boxen:">},
-    {10, 110, 9, Line<"dort liegt sie am selben Tag zum Download!">},
+    {10, 110, 9, Line<"Dort liegt sie am selben Tag zum Download!">},
 };
 // In the box in perspective: the label in light red, the two boxes that carry every edition in
 // light cyan.
@@ -30,12 +30,12 @@ inline constexpr TextLine kContactHomeBox[] = {
 // Under the sub-heading, magenta.
 inline constexpr TextLine kContactHints[] = {
     {420, 340, 5, Line<"In die 2.1-Boxen kommt Ihr mit jedem">},
-    {420, 358, 5, Line<"Terminalprogramm in ANSI, mit FWTERM">},
+    {420, 358, 5, Line<"Terminalprogramm in ANSI, mit {bbsTerminal}">},
     {420, 376, 5, Line<"in SVGA mit 256 Farben. Probiert's !">},
 };
 // The footnote, Sans Serif in light blue.
 inline constexpr TextLine kContactFootnote[] = {
-    {20, 420, 9, Line<"* Alle Programme aus PD-Tip und 'Mehr PD' gibt's in den Kontakt-Boxen! *">},
+    {20, 420, 9, Line<"* Alle Programme aus PD-Tip und 'Mehr PD' gibt's in der {homeBox}! *">},
 };
 
 // List pages: the heading in the title bar and the info box.
@@ -71,38 +71,38 @@ consteval std::array<TextLine, 2 * N> MailboxColumn(int16_t x, const MailboxEntr
 // bring its software name to within two pixels of the others in its column.
 namespace mailbox_list {
 inline constexpr MailboxEntry kPage1New[] = {
-    {Line<"{byteOase} .......  {bbsNew}">, Line<"+49-40-66969-102">},
+    {Line<"{byteOase}  ....... {bbsNew}">, Line<"+49-40-66969-102">},
     {Line<"{pixelhof} .......... {bbsNew}">, Line<"+49-30-23125-318">},
-    {Line<"BIT-BUNKER ....... {bbsNew}">, Line<"+49-69-90009-447">},
-    {Line<"DATENKELLER ....  {bbsNew}">, Line<"+49-221-4710-205">},
-    {Line<"NORDLICHT .......  {bbsNew}">, Line<"+49-40-66969-730">},
-    {Line<"KELLERKISTE ...... {bbsNew}">, Line<"+49-89-99998-114">},
+    {Line<"BIT-BUNKER  ...... {bbsNew}">, Line<"+49-69-90009-447">},
+    {Line<"DATENKELLER  .... {bbsNew}">, Line<"+49-221-4710-205">},
+    {Line<"NORDLICHT  ....... {bbsNew}">, Line<"+49-40-66969-730">},
+    {Line<"FUCHSBAU .......... {bbsNew}">, Line<"+49-89-99998-114">},
 };
 inline constexpr MailboxEntry kPage1Old[] = {
-    {Line<"{buddel} ..............  {bbsOld}">, Line<"+49-30-23125-077">},
+    {Line<"{buddel}  .............. {bbsOld}">, Line<"+49-30-23125-077">},
     {Line<"KAFFEEKRÄNZCHEN ... {bbsOld}">, Line<"+49-221-4710-863">},
-    {Line<"GRAUZONE ...........  {bbsOld}">, Line<"+49-69-90009-129">},
-    {Line<"DACHBODEN ........... {bbsOld}">, Line<"+49-89-99998-576">},
-    {Line<"TURMFALKE ........... {bbsOld}">, Line<"+49-40-66969-241">},
-    {Line<"LOKSCHUPPEN .......  {bbsOld}">, Line<"+49-30-23125-690">},
+    {Line<"GARTENLAUBE  ....... {bbsOld}">, Line<"+49-69-90009-129">},
+    {Line<"DACHBODEN  .......... {bbsOld}">, Line<"+49-89-99998-576">},
+    {Line<"TAUBENSCHLAG ....... {bbsOld}">, Line<"+49-40-66969-241">},
+    {Line<"LOKSCHUPPEN  ....... {bbsOld}">, Line<"+49-30-23125-690">},
 };
 inline constexpr MailboxEntry kPage2New[] = {
-    {Line<"ELBE-LINK .......  {bbsNew}">, Line<"+49-40-66969-388">},
-    {Line<"ORBIT .............. {bbsNew}">, Line<"+49-69-90009-902">},
-    {Line<"SYSOPS INN ....... {bbsNew}">, Line<"+49-89-99998-651">},
+    {Line<"ELBE-LINK  ....... {bbsNew}">, Line<"+49-40-66969-388">},
+    {Line<"ORBIT  ............. {bbsNew}">, Line<"+49-69-90009-902">},
+    {Line<"SYSOPS INN  ...... {bbsNew}">, Line<"+49-89-99998-651">},
     {Line<"DRAHTESEL-BOX ... {bbsNew}">, Line<"+49-30-23125-444">},
     {Line<"FUNKENFLUG ....... {bbsNew}">, Line<"+49-221-4710-037">},
     {Line<"MODEMHÖHLE ....... {bbsNew}">, Line<"+49-40-66969-815">},
 };
 inline constexpr MailboxEntry kPage2Old[] = {
-    {Line<"SPÄTSCHICHT .......  {bbsOld}">, Line<"+49-89-99998-309">},
+    {Line<"SPÄTSCHICHT  ....... {bbsOld}">, Line<"+49-89-99998-309">},
 };
 inline constexpr MailboxEntry kPage3New[] = {
     {Line<"RASTERFARM ....... {bbsNew}">, Line<"+49-69-90009-263">},
     {Line<"HAFENKNEIPE ...... {bbsNew}">, Line<"+49-40-66969-574">},
     {Line<"SILICON-ALM ...... {bbsNew}">, Line<"+49-89-99998-482">},
-    {Line<"TASTENTEMPEL .... {bbsNew}">, Line<"+49-221-4710-716">},
-    {Line<"NEBELHORN .......  {bbsNew}">, Line<"+49-30-23125-159">},
+    {Line<"TASTENTEMPEL  ... {bbsNew}">, Line<"+49-221-4710-716">},
+    {Line<"NEBELHORN  ....... {bbsNew}">, Line<"+49-30-23125-159">},
     {Line<"BAUDRATE NULL ... {bbsNew}">, Line<"+49-69-90009-538">},
 };
 inline constexpr MailboxEntry kPage4New[] = {

@@ -21,7 +21,7 @@ inline constexpr auto kAuthorLine = Line<"For MailBox User only ? (PD)   1994 by
 // The blanks in parentheses make room for the personal greeting, which is drawn over them. It
 // starts with a blank, so its first letter keeps clear of the "(".
 inline constexpr auto kGreetingsLine =
-    Line<"- GREETINGS to: {sisterBox}/{byteOase}/{pixelhof}/{buddel}  (                           )", 82>;
+    Line<"- GREETINGS to: {sisterBox}/{harbourBox}/{pixelhof}/ORBIT  (                           )", 82>;
 inline constexpr auto kPersonalGreeting = Line<" Hi {greeted1.first}, Du bist spitze!", 27>;
 
 }  // namespace content

@@ -15,9 +15,9 @@ inline constexpr platform::Cp437Text kPdHeadline = "-->  Diesmal leider Ebbe!  <
 
 // Description, note, side note, features and where to get it, in Sans Serif at 5/8 by 2/3.
 inline constexpr TextLine kPdSheetLines[] = {
-    {10, 150, 7, "Tja, Leute - diesmal ist bei mir leider KEIN neues"},
+    {10, 150, 7, "Tja, Leute - im April ist bei mir leider KEIN neues"},
     {10, 170, 7, "PD-Programm eingetrudelt, das einen Tip wert wäre. :-("},
-    {10, 190, 7, "Trost: Ältere Funde stehen im Extra-Menü unter 'Mehr PD'!"},
+    {10, 190, 7, "Trost: Frühere Funde stehen im Extra-Menü unter 'Mehr PD'!"},
     {10, 210, 7, "Und wenn Ihr ein tolles PD- oder Shareware-Programm kennt:"},
     {10, 230, 7, Line<"Upload in die {homeBox} genügt, dann steht es hier!">},
     {5, 260, 7, "Hinweis: Bitte nur Programme, die frei kopiert werden dürfen!"},
@@ -25,7 +25,7 @@ inline constexpr TextLine kPdSheetLines[] = {
     {10, 300, 7, ""},
     {10, 340, 15, "Außerdem suche ich noch neue Werbespiele von Firmen für die"},
     {10, 360, 15, "Spiele-Ecke. Wer welche hat: Ab damit in meine Box!  ;-)"},
-    {10, 380, 10, "Features:         --- diesmal leider keine ---   "},
+    {10, 380, 10, "Features:         --- leider gar keine ---   "},
     {10, 400, 13, Line<"Sharware Bezug:  {homeBox}, Tel. {homePhone}   ">},
 };
 

@@ -21,7 +21,7 @@ namespace player_tips {
 
 inline constexpr TextLine kNoteAndDinoCodes[] = {
     {30, 130, 4, "Hallo Spiele-Freaks!"},
-    {30, 150, 14, "Diesmal sind leider nur wenige neue Tips in meiner Box gelandet."},
+    {30, 150, 14, "Leider sind nur wenige neue Tips in meiner Box gelandet."},
     {30, 165, 14, "Deshalb bleiben die alten noch einmal drin - für alle, die sie letztes"},
     {30, 180, 14, "Mal verpaßt haben. ;-)  Aber mal ehrlich: Spielt Ihr alle nur noch"},
     {30, 195, 14, "Klötzchen-Spiele? Oder hängt Ihr seit Wochen im selben Level fest???"},
@@ -36,7 +36,7 @@ inline constexpr TextLine kNoteAndDinoCodes[] = {
     {30, 370, 1, "zuletzt die Nummer der Welt: 1 Urwald, 2 Sumpf, 3 Vulkan, 4 Eiszeit."},
     {30, 385, 1, "Damit kann sich jeder seine Codes selber basteln!  Aber Vorsicht: Ab"},
     {30, 400, 1, "Level 12 stürzt das Spiel gerne ab. Hier die Codes für den T-Rex, die"},
-    {30, 415, 1, "uns Ralf Mertin geschickt hat - vielen Dank, Ralf!"},
+    {30, 415, 1, "mir Ralf Mertin geschickt hat - vielen Dank, Ralf!"},
 };
 
 inline constexpr TextLine kDinoTableAndCastle[] = {

@@ -37,19 +37,20 @@ inline constexpr TextLine kTopTipsHeadings[22] = {
 };
 
 // Page 1: the twenty drives in the order of their sheets, and the price range. The blanks
-// between two entries (9 pixels each) put every second entry within two pixels of x = 350.
+// between two entries (9 pixels each) put every second entry's asterisk at x = 348 to 350; the
+// model names are chosen so that they can.
 inline constexpr TextLine kTopTipsOverview[] = {
     {10, 110, 13, "Im Vergleich:"},
-    {127, 110, 11, Line<"  * Kobaltron KX-130A   ", 24>},
-    {10, 130, 11, Line<"               * Kobaltron KX-260A  * Kobaltron KX-540S">},
+    {127, 110, 11, Line<"  * Kobaltron KF-130A   ", 24>},
+    {10, 130, 11, Line<"               * Kobaltron KF-260A  * Kobaltron KF-540S">},
     {10, 150, 11, Line<"               * Spindelhof SH-127  * Spindelhof SH-245">},
     {10, 170, 11, Line<"               * Spindelhof SH-420  * Rillex R-170AT">},
     {10, 190, 11, Line<"               * Rillex R-340AT      * Rillex R-1050S">},
     {10, 210, 11, Line<"               * Magnodur MD-212   * Magnodur MD-428">},
-    {10, 230, 11, Line<"               * Magnodur MD-535S  * Zylindra Z 120">},
-    {10, 250, 11, Line<"               * Zylindra Z 250      * Zylindra Z 500S">},
+    {10, 230, 11, Line<"               * Magnodur MS-535   * Zylindrion Z 120">},
+    {10, 250, 11, Line<"               * Zylindrion Z 250    * Zylindrion Z 500S">},
     {10, 270, 11, Line<"               * Nordplatte NP-210  * Nordplatte NP-330">},
-    {10, 290, 11, Line<"               * Nordplatte NP-670S * Ferrodyn FD-345S">},
+    {10, 290, 11, Line<"               * Nordplatte NS-670  * Ferrodyn FD-345S">},
     {10, 310, 11, Line<"               * Ferrodyn FD-1200S">},
     {10, 330, 11, Line<"                                                            ", 60>},
     {10, 370, 9, " Preisklasse: ca. 279,- DM bis 2.398,- DM"},
@@ -61,7 +62,7 @@ inline constexpr auto kTopTipsBlankRow = Line<"                                 
 
 // Pages 2 to 21: one sheet per drive, every row padded to 51 characters.
 inline constexpr TextLine kTopTipsSheet01[] = {
-    {10, 110, 14, Line<"Kobaltron KX-130A                                  ", 51>},
+    {10, 110, 14, Line<"Kobaltron KF-130A                                  ", 51>},
     {10, 130, 7, Line<"Hersteller................ : Kobaltron Systeme     ", 51>},
     {10, 150, 7, Line<"Preis.................... : ca. 329 DM             ", 51>},
     {10, 170, 7, Line<"Garantie................. : 2 Jahre                ", 51>},
@@ -78,7 +79,7 @@ inline constexpr TextLine kTopTipsSheet01[] = {
     {10, 390, 7, kTopTipsBlankRow},
 };
 inline constexpr TextLine kTopTipsSheet02[] = {
-    {10, 110, 14, Line<"Kobaltron KX-260A                                  ", 51>},
+    {10, 110, 14, Line<"Kobaltron KF-260A                                  ", 51>},
     {10, 130, 7, Line<"Hersteller................ : Kobaltron Systeme     ", 51>},
     {10, 150, 7, Line<"Preis.................... : ca. 489 DM             ", 51>},
     {10, 170, 7, Line<"Garantie................. : 2 Jahre                ", 51>},
@@ -95,7 +96,7 @@ inline constexpr TextLine kTopTipsSheet02[] = {
     {10, 390, 7, kTopTipsBlankRow},
 };
 inline constexpr TextLine kTopTipsSheet03[] = {
-    {10, 110, 14, Line<"Kobaltron KX-540S                                  ", 51>},
+    {10, 110, 14, Line<"Kobaltron KF-540S                                  ", 51>},
     {10, 130, 7, Line<"Hersteller................ : Kobaltron Systeme     ", 51>},
     {10, 150, 7, Line<"Preis.................... : ca. 1.149 DM           ", 51>},
     {10, 170, 7, Line<"Garantie................. : 3 Jahre                ", 51>},
@@ -248,7 +249,7 @@ inline constexpr TextLine kTopTipsSheet11[] = {
     {10, 390, 7, kTopTipsBlankRow},
 };
 inline constexpr TextLine kTopTipsSheet12[] = {
-    {10, 110, 14, Line<"Magnodur MD-535S                                   ", 51>},
+    {10, 110, 14, Line<"Magnodur MS-535                                    ", 51>},
     {10, 130, 7, Line<"Hersteller................ : Magnodur AG           ", 51>},
     {10, 150, 7, Line<"Preis.................... : ca. 1.198 DM           ", 51>},
     {10, 170, 7, Line<"Garantie................. : 3 Jahre                ", 51>},
@@ -265,8 +266,8 @@ inline constexpr TextLine kTopTipsSheet12[] = {
     {10, 390, 7, kTopTipsBlankRow},
 };
 inline constexpr TextLine kTopTipsSheet13[] = {
-    {10, 110, 14, Line<"Zylindra Z 120                                     ", 51>},
-    {10, 130, 7, Line<"Hersteller................ : Zylindra Elektronik   ", 51>},
+    {10, 110, 14, Line<"Zylindrion Z 120                                   ", 51>},
+    {10, 130, 7, Line<"Hersteller................ : Zylindrion Elektronik ", 51>},
     {10, 150, 7, Line<"Preis.................... : ca. 299 DM             ", 51>},
     {10, 170, 7, Line<"Garantie................. : 2 Jahre                ", 51>},
     {10, 190, 7, Line<"System................... : IDE                    ", 51>},
@@ -282,8 +283,8 @@ inline constexpr TextLine kTopTipsSheet13[] = {
     {10, 390, 7, kTopTipsBlankRow},
 };
 inline constexpr TextLine kTopTipsSheet14[] = {
-    {10, 110, 14, Line<"Zylindra Z 250                                     ", 51>},
-    {10, 130, 7, Line<"Hersteller................ : Zylindra Elektronik   ", 51>},
+    {10, 110, 14, Line<"Zylindrion Z 250                                   ", 51>},
+    {10, 130, 7, Line<"Hersteller................ : Zylindrion Elektronik ", 51>},
     {10, 150, 7, Line<"Preis.................... : ca. 459 DM             ", 51>},
     {10, 170, 7, Line<"Garantie................. : 2 Jahre                ", 51>},
     {10, 190, 7, Line<"System................... : IDE                    ", 51>},
@@ -299,8 +300,8 @@ inline constexpr TextLine kTopTipsSheet14[] = {
     {10, 390, 7, kTopTipsBlankRow},
 };
 inline constexpr TextLine kTopTipsSheet15[] = {
-    {10, 110, 14, Line<"Zylindra Z 500S                                    ", 51>},
-    {10, 130, 7, Line<"Hersteller................ : Zylindra Elektronik   ", 51>},
+    {10, 110, 14, Line<"Zylindrion Z 500S                                  ", 51>},
+    {10, 130, 7, Line<"Hersteller................ : Zylindrion Elektronik ", 51>},
     {10, 150, 7, Line<"Preis.................... : ca. 1.049 DM           ", 51>},
     {10, 170, 7, Line<"Garantie................. : 3 Jahre                ", 51>},
     {10, 190, 7, Line<"System................... : SCSI                   ", 51>},
@@ -350,7 +351,7 @@ inline constexpr TextLine kTopTipsSheet17[] = {
     {10, 390, 7, kTopTipsBlankRow},
 };
 inline constexpr TextLine kTopTipsSheet18[] = {
-    {10, 110, 14, Line<"Nordplatte NP-670S                                 ", 51>},
+    {10, 110, 14, Line<"Nordplatte NS-670                                  ", 51>},
     {10, 130, 7, Line<"Hersteller................ : Nordplatte Hamburg    ", 51>},
     {10, 150, 7, Line<"Preis.................... : ca. 1.498 DM           ", 51>},
     {10, 170, 7, Line<"Garantie................. : 5 Jahre                ", 51>},
@@ -406,7 +407,7 @@ inline constexpr TextLine kTopTipsAfterword[] = {
     {10, 110, 14, Line<"NACHWORT:                                          ", 51>},
     {10, 130, 3, Line<"Hallo Ihr Festplatten-Freaks da draußen!           ", 51>},
     {10, 160, 7, Line<"Wahnsinn, wie die Preise purzeln: Vor zwei Jahren  ", 51>},
-    {10, 180, 7, Line<"kostete eine 120 MB-Platte 900,- DM, heute gibt's  ", 51>},
+    {10, 180, 7, Line<"kostete eine 120-MB-Platte 900,- DM, heute gibt's  ", 51>},
     {10, 200, 7, Line<"428 MB für 729,- DM. Mein Kauf-Tip: die MD-428!    ", 51>},
     {10, 220, 7, Line<"                                                   ", 51>},
     {10, 240, 7, Line<"Wer es genauer wissen will: Die RECHNERPOST 2/94   ", 51>},

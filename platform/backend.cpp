@@ -1,6 +1,7 @@
 #include "platform/backend.h"
 
 #include "platform/program_end.h"
+#include "platform/program_wide.h"
 
 namespace platform {
 namespace {
@@ -23,17 +24,22 @@ private:
     SilentPlayer player_;
 };
 
-std::unique_ptr<Backend>& Installed() {
-    static std::unique_ptr<Backend> backend = std::make_unique<HeadlessBackend>();
-    return backend;
+// The backend is part of the program-wide state: a reset puts the headless one back.
+struct InstalledBackend {
+    std::unique_ptr<Backend> backend = std::make_unique<HeadlessBackend>();
+};
+
+ProgramWide<InstalledBackend>& Installed() {
+    static ProgramWide<InstalledBackend> installed;
+    return installed;
 }
 
 }  // namespace
 
-Backend& CurrentBackend() { return *Installed(); }
+Backend& CurrentBackend() { return *Installed().backend; }
 
 void InstallBackend(std::unique_ptr<Backend> backend) {
-    Installed() = backend ? std::move(backend) : std::make_unique<HeadlessBackend>();
+    Installed().backend = backend ? std::move(backend) : std::make_unique<HeadlessBackend>();
 }
 
 }  // namespace platform

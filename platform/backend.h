@@ -54,8 +54,9 @@ public:
     virtual void EndHere(int /*exitCode*/) {}
 };
 
-// The backend in use. Until one is installed, a headless one with a silent player serves
-// (keys never arrive, delays return at once), so unit tests can use the console freely.
+// The backend in use. Until one is installed (and after ResetProgramWide), a headless one with a
+// silent player serves (keys never arrive, delays return at once), so unit tests can use the
+// console freely.
 Backend& CurrentBackend();
 void InstallBackend(std::unique_ptr<Backend> backend);
 

@@ -81,6 +81,7 @@ void ClearScreen() {
     console.cursorColumn = 0;
     console.cursorRow = 0;
     platform::ClearChoices();
+    ++console.clears;
     platform::Changed();
 }
 

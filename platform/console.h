@@ -27,6 +27,7 @@ struct TextScreen {
     int cursorRow = 0;       // 0-based
     uint8_t textColor = 7;   // 0-15, +128 blinking
     uint8_t background = 0;  // 0-7
+    uint32_t clears = 0;     // ClearScreen calls so far: a new screen rather than more on this one
 
     const Cell& at(int column, int row) const { return cells[row * kTextColumns + column]; }
     Cell& at(int column, int row) { return cells[row * kTextColumns + column]; }

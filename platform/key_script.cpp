@@ -28,6 +28,9 @@ constexpr NamedKey kNamedKeys[] = {
 };
 // clang-format on
 
+// "byte 8: what", for the byte at offset `at`.
+std::string AtByte(std::size_t at, const std::string& what) { return "byte " + std::to_string(at + 1) + ": " + what; }
+
 }  // namespace
 
 std::optional<std::vector<ScriptKey>> ParseKeyScript(std::string_view script, std::string& error) {
@@ -42,7 +45,7 @@ std::optional<std::vector<ScriptKey>> ParseKeyScript(std::string_view script, st
         if (c == '{') {
             const std::size_t close = script.find('}', at);
             if (close == std::string_view::npos) {
-                error = "unclosed { at byte " + std::to_string(at);
+                error = AtByte(at, "{ without its }");
                 return std::nullopt;
             }
             const std::string_view name = script.substr(at + 1, close - at - 1);
@@ -56,7 +59,7 @@ std::optional<std::vector<ScriptKey>> ParseKeyScript(std::string_view script, st
                     key = ScriptKey{static_cast<uint8_t>(raw)};
             }
             if (!key) {
-                error = "unknown key {" + std::string(name) + "}";
+                error = AtByte(at, "unknown key {" + std::string(name) + "}");
                 return std::nullopt;
             }
             keys.push_back(*key);
@@ -65,18 +68,35 @@ std::optional<std::vector<ScriptKey>> ParseKeyScript(std::string_view script, st
         }
         const auto decoded = DecodeUtf8(script.substr(at));
         if (!decoded || decoded->value == 0xFFFD) {
-            error = "broken UTF-8 at byte " + std::to_string(at);
+            error = AtByte(at, "broken UTF-8");
             return std::nullopt;
         }
         const auto code = UnicodeToCp437(decoded->value);
         if (!code) {
-            error = "no CP437 key for the character at byte " + std::to_string(at);
+            error = AtByte(at, "no key of code page 437 for " + std::string(script.substr(at, decoded->length)));
             return std::nullopt;
         }
         keys.push_back(ScriptKey{*code});
         at += decoded->length;
     }
     return keys;
+}
+
+std::string KeyScriptName(const ScriptKey& key) {
+    // Appended piece by piece: GCC 12 warns of an overlapping copy in "{" + temporary.
+    const auto braced = [](std::string_view name) {
+        std::string text = "{";
+        text += name;
+        text += '}';
+        return text;
+    };
+    for (const NamedKey& named : kNamedKeys)
+        if (named.key == key) return braced(named.name);
+    if (!key.extended && key.code > ' ' && key.code < 0x7F && key.code != '{')
+        return std::string(1, static_cast<char>(key.code));
+    // An extended key without a name: its two codes.
+    if (key.extended) return "{0}" + braced(std::to_string(key.code));
+    return braced(std::to_string(key.code));
 }
 
 }  // namespace platform

@@ -18,7 +18,12 @@ struct ScriptKey {
 
 // Key script: UTF-8, every character one key (CP437), newlines ignored; {Enter} {Esc} {Backspace}
 // {Tab} {Space} {Up} {Down} {Left} {Right} {Home} {End} {PgUp} {PgDn} {Ins} {Del} {F1}..{F10};
-// {NNN} a raw code 0-255. Returns nullopt and sets `error` for a script it cannot read.
+// {NNN} a raw code 0-255. Returns nullopt and sets `error` for a script it cannot read: where and
+// what, "byte 7: unknown key {999}", counting the script's bytes from 1.
 std::optional<std::vector<ScriptKey>> ParseKeyScript(std::string_view script, std::string& error);
+
+// One key in that notation, as ParseKeyScript reads it back: a printable ASCII character as it
+// is, a named key by its name, any other code as {NNN}.
+std::string KeyScriptName(const ScriptKey& key);
 
 }  // namespace platform

@@ -9,6 +9,7 @@ namespace platform {
 
 // Exit statuses besides the program's own 0 (a normal end) and 1 (graphics could not start).
 namespace exit_status {
+inline constexpr int kGraphicsFailed = 1;  // the program's own: it wrote why on its console
 inline constexpr int kUsage = 2;           // zebdisk-replay: a command line it cannot carry out
 inline constexpr int kOutOfKeys = 3;       // no key can come any more (end of script or of input)
 inline constexpr int kWriteFailed = 4;     // a file could not be written whole

@@ -2,7 +2,9 @@
 // holds all of it in one record, defined as a ProgramWide; the program's names for its variables
 // are references into that record, or the record itself. ResetProgramWide puts every record back
 // to its start values (the defaults of its members), so a variable added to a record is reset
-// with it; every test that runs a piece of the program starts from there.
+// with it. The installed backend is such a record too: after a reset the headless one serves.
+// A run starts from there (the browser's edition starts anew from it), and so does every test
+// that runs a piece of the program.
 #pragma once
 
 namespace platform {

@@ -13,4 +13,9 @@ namespace platform {
 
 int RunOnBackend(std::unique_ptr<Backend> backend, const std::function<int()>& program);
 
+// Opens /dev/null on each of the standard streams 0-2 that was closed at start. Otherwise the
+// next file opened (the X connection, a frame) takes its number, and a message meant for
+// standard error is written into it. First thing in main.
+void KeepStandardStreamsOpen();
+
 }  // namespace platform

@@ -18,10 +18,10 @@
 #include "platform/console.h"
 #include "platform/cp437.h"
 #include "platform/program_end.h"
+#include "platform/program_wide.h"
 #include "platform/replay/scripted_backend.h"
 #include "platform/run.h"
 #include "tests/support/fake_backend.h"
-#include "tests/support/forget_program_state.h"
 #include "tests/support/replay.h"
 
 namespace {
@@ -107,10 +107,10 @@ const graphics::StrokeFontData kTestSansSerif = TestFont("SANS", 25, -7);
 class CanvasTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        zebtest::ForgetProgramState();
+        platform::ResetProgramWide();
         graphics::OpenCanvas();
     }
-    void TearDown() override { zebtest::ForgetProgramState(); }
+    void TearDown() override { platform::ResetProgramWide(); }
     static void RegisterTestFonts() {
         ASSERT_EQ(RegisterBGIfont(kTestTriplex), 1);
         ASSERT_EQ(RegisterBGIfont(kTestSansSerif), 3);
@@ -160,7 +160,7 @@ TEST(CanvasNotOpen, EveryOperationEndsTheProgramWithTheBgiMessage) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        zebtest::ForgetProgramState();
+        platform::ResetProgramWide();
         int exitCode = -1;
         try {
             c.call();
@@ -242,7 +242,7 @@ TEST(CanvasReplay, BackgroundColourShowsInTheReplayPictures) {
     std::string error;
     options.keys = *platform::ParseKeyScript("x", error);
     options.outDir = out.string();
-    zebtest::ForgetProgramState();
+    platform::ResetProgramWide();
     const int exitCode = platform::RunOnBackend(platform::MakeScriptedBackend(options), [] {
         GraphicsStart();
         SetColor(14);
@@ -261,7 +261,7 @@ TEST(CanvasReplay, BackgroundColourShowsInTheReplayPictures) {
     EXPECT_EQ(atKey.At(50, 0), zebtest::EgaRgb(14));
     EXPECT_EQ(atEnd.At(320, 240), zebtest::EgaRgb(0));
     EXPECT_EQ(atEnd.At(50, 0), zebtest::EgaRgb(14));
-    zebtest::ForgetProgramState();
+    platform::ResetProgramWide();
 }
 
 TEST_F(CanvasTest, ClearDeviceBlanksThePictureAndKeepsTheState) {
@@ -1182,14 +1182,14 @@ TEST_F(CanvasTest, DrawingFarOffTheScreenIsClipped) {
 // ---- Random ----
 
 TEST(Random, StartsFromZeroAndFollowsTheGenerator) {
-    zebtest::ForgetProgramState();
+    platform::ResetProgramWide();
     EXPECT_EQ(Random(638), 0);
     EXPECT_EQ(Random(478), 144);
     EXPECT_EQ(Random(15), 14);
     EXPECT_EQ(graphics::RandomSeed(), 0xDC6DAC1Fu);
     EXPECT_EQ(Random(0), 0);
     EXPECT_EQ(graphics::RandomSeed(), 0xDC6DAC1Fu * 134775813u + 1u);
-    zebtest::ForgetProgramState();
+    platform::ResetProgramWide();
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <regex>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -12,10 +14,13 @@
 #include "content/line.h"
 #include "content/menu_texts.h"
 #include "content/text_tables.h"
+#include "content/video_texts.h"
 #include "graphics/canvas.h"
+#include "articles/text_lines.h"
 #include "graphics/graphics_start.h"
+#include "platform/cp437.h"
+#include "platform/program_wide.h"
 #include "tests/support/fake_backend.h"
-#include "tests/support/forget_program_state.h"
 #include "tests/support/text_fit.h"
 
 namespace {
@@ -60,12 +65,12 @@ constexpr TextTable kFramingScreenLines[] = {
 class ContentFit : public ::testing::Test {
 protected:
     void SetUp() override {
-        zebtest::ForgetProgramState();
+        platform::ResetProgramWide();
         zebtest::InstallFakeBackend();
         GraphicsStart();
         ASSERT_TRUE(graphics::IsOpen());
     }
-    void TearDown() override { zebtest::ForgetProgramState(); }
+    void TearDown() override { platform::ResetProgramWide(); }
 };
 
 TEST_F(ContentFit, EveryLineOfEveryTableStaysInsideItsBox) {
@@ -106,10 +111,54 @@ TEST_F(ContentFit, ThePersonalGreetingFillsTheRoomLeftInTheGreetingsLine) {
     EXPECT_LE(393 + zebtest::WidthIn(kGreetings, greeting), roomEnd);
 }
 
+// The edition's own lines, as the screens draw them.
+std::set<std::string> EditionLines() {
+    std::set<std::string> lines;
+    for (const std::span<const TextTable> tables :
+         {content::kTextTables, std::span<const TextTable>(kFramingScreenLines)})
+        for (const TextTable& table : tables)
+            for (const TextLine& line : table.lines) lines.insert(std::string(line.text.Utf8()));
+    return lines;
+}
+
+// No line of the edition runs into another text its screen draws: where the glyphs' boxes (from
+// the font at the scale each was drawn in) meet, their ink stays a pixel apart, over every screen
+// of the whole walk.
+TEST(ContentOverlap, NoLineOfTheEditionRunsIntoAnotherText) {
+    platform::ResetProgramWide();
+    const auto screens = zebtest::EditionScreensTexts();
+    platform::ResetProgramWide();
+    ASSERT_GE(screens.size(), 60u);
+    const std::set<std::string> ours = EditionLines();
+    for (std::size_t n = 0; n < screens.size(); ++n)
+        for (const std::string& collision : zebtest::Collisions(screens[n], ours))
+            ADD_FAILURE() << "screen " << n + 1 << ": " << collision;
+}
+
+// The check itself: lines a few pixels apart in the 8x8 font touch, a shadow and a continued
+// word do not count, and two texts that are not ours are left alone.
+TEST_F(ContentFit, CollisionsAreTextsWhoseInkTouches) {
+    SetTextStyle(0, 0, 1);
+    auto at = [](int x, int y, std::string_view text) {
+        const std::string codes = platform::Utf8ToCp437(text);
+        return zebtest::MeasureDrawnText(x, y, std::span(reinterpret_cast<const uint8_t*>(codes.data()), codes.size()));
+    };
+    const std::vector<zebtest::DrawnTextBoxes> screen = {
+        at(10, 10, "OBEN"),  at(10, 17, "UNTEN"),   // 7 rows apart: the 8x8 cells' ink meets
+        at(10, 40, "FREI"),  at(10, 49, "AUCH"),    // 9 rows apart: a blank row between them
+        at(100, 40, "Schatten"), at(101, 41, "Schatten"),
+        at(200, 40, "W"), at(208, 40, "ort"),
+        at(300, 40, "FREMD"), at(300, 45, "TEXT"),
+    };
+    const std::set<std::string> ours = {"OBEN", "FREI", "AUCH", "Schatten", "W"};
+    EXPECT_EQ(zebtest::Collisions(screen, ours),
+              std::vector<std::string>{"\"OBEN\" (10, 10) meets \"UNTEN\" (10, 17)"});
+}
+
 // Where the columns of a line start, as pen offsets from the line's x: a column follows a run
-// of two blanks or more, a dot leader (three dots or more) and a blank, or a dash between
-// blanks, which stands as a column of its own. A colon after a leader ends the label, and the
-// column follows the colon.
+// of two blanks or more (unless a leader follows them), a dot leader (three dots or more) and a
+// blank, a blank before an asterisk, or a dash between blanks, which stands as a column of its
+// own. A colon after a leader ends the label, and the column follows the colon.
 std::vector<int> ColumnStarts(const TextStyle& style, std::string_view text) {
     std::vector<int> starts;
     std::size_t at = text.find_first_not_of(' ');
@@ -122,7 +171,13 @@ std::vector<int> ColumnStarts(const TextStyle& style, std::string_view text) {
                 leader = text.find_first_not_of(' ', leader + 3);
                 if (leader != std::string_view::npos && text[leader] == ':') ++leader;
             }
-            end = std::min({text.find("  ", at), text.find(" - ", at), leader});
+            // Blanks before a leader belong to it.
+            std::size_t blanks = text.find("  ", at);
+            if (blanks != std::string_view::npos) {
+                const std::size_t next = text.find_first_not_of(' ', blanks);
+                if (next != std::string_view::npos && text.substr(next).starts_with("...")) blanks = std::string_view::npos;
+            }
+            end = std::min({blanks, text.find(" - ", at), text.find(" * ", at + 1), leader});
         }
         if (end == std::string_view::npos) break;
         at = text.find_first_not_of(' ', end);
@@ -134,8 +189,6 @@ std::vector<int> ColumnStarts(const TextStyle& style, std::string_view text) {
 // starts within two pixels on every line that has it. `column` counts the columns of a line
 // that starts with its first one; an indented line (starting with blanks) gives its first
 // column when `indentedJoins`, else it is left out, and so are lines with fewer columns.
-// The net directory has blanks alone, no dots, and a blank of Triplex at 4/7 is 9 pixels
-// wide: its lines move in steps of 9, so each page's columns hold within a blank less a pixel.
 TEST_F(ContentFit, ColumnsOfBlanksAndDotsLineUpAsCloseAsTheirWidthsAllow) {
     struct Lines {
         const TextStyle* style;
@@ -147,7 +200,6 @@ TEST_F(ContentFit, ColumnsOfBlanksAndDotsLineUpAsCloseAsTheirWidthsAllow) {
         std::size_t column;
         bool indentedJoins;
         std::size_t cells;  // how many lines take part
-        int spread = 2;     // the most pixels between the column's first and last start
     };
     using namespace content::table_styles;
     std::vector<Lines> left, right;
@@ -160,6 +212,9 @@ TEST_F(ContentFit, ColumnsOfBlanksAndDotsLineUpAsCloseAsTheirWidthsAllow) {
         {"PD table: verdicts", {{&kPdEntry, content::kPdEntries}}, 2, false, 7},
         {"video index: titles", {{&kVideoIndex, content::kVideoIndex}}, 3, false, 5},
         {"contact box: \"BBS\"", {{&kContactSmall, content::kContactBoxes}}, 1, false, 2},
+        {"advertisement: drives and memory, first prices", {{&kListBody, std::span(content::kAdOffer).subspan(3, 2)}}, 1, false, 2},
+        {"advertisement: drives and memory, second items", {{&kListBody, std::span(content::kAdOffer).subspan(3, 2)}}, 2, false, 2},
+        {"advertisement: drives and memory, second prices", {{&kListBody, std::span(content::kAdOffer).subspan(3, 2)}}, 3, false, 2},
         {"mailbox lists: left software", left, 1, false, 19},
         {"mailbox lists: right software", right, 1, false, 7},
         // The PD tip's four field values, two rows at 5/8 and two at 4/8 across.
@@ -170,17 +225,14 @@ TEST_F(ContentFit, ColumnsOfBlanksAndDotsLineUpAsCloseAsTheirWidthsAllow) {
          false,
          4},
     };
-    // Each directory page on its own: its entries' dashes, and the descriptions after them
-    // with the lines that continue them. Page 6 ends in two lines of a request.
-    const int blank = zebtest::WidthIn(content::kNetInfoStyle, " ");
-    for (int page = 3; page <= 6; ++page) {
-        const std::span<const TextLine> entries =
-            content::kNetInfoPages[page - 1].lines.subspan(2, page == 6 ? 13 : 15);
-        const std::size_t continued = page == 6 ? 4 : 9;
-        const std::string where = "net directory " + std::to_string(page) + "/6: ";
-        cases.push_back({where + "dashes", {{&content::kNetInfoStyle, entries}}, 1, false, 6, blank - 1});
-        cases.push_back({where + "descriptions", {{&content::kNetInfoStyle, entries}}, 2, true, 6 + continued, blank - 1});
-    }
+    // The directory's four pages as one table: the entries' dashes, and the descriptions after
+    // them with the lines that continue them. Page 6 ends in two lines of a request.
+    std::vector<Lines> directory;
+    for (int page = 3; page <= 6; ++page)
+        directory.push_back({&content::kNetInfoStyle,
+                             content::kNetInfoPages[page - 1].lines.subspan(2, page == 6 ? 13 : 15)});
+    cases.push_back({"net directory: dashes", directory, 1, false, 24});
+    cases.push_back({"net directory: descriptions", directory, 2, true, 24 + 31});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<std::pair<int, std::string>> cells;
@@ -196,9 +248,96 @@ TEST_F(ContentFit, ColumnsOfBlanksAndDotsLineUpAsCloseAsTheirWidthsAllow) {
             }
         ASSERT_EQ(cells.size(), c.cells);
         const auto [low, high] = std::minmax_element(cells.begin(), cells.end());
-        EXPECT_LE(high->first - low->first, c.spread)
+        EXPECT_LE(high->first - low->first, 2)
             << "from x = " << low->first << " (\"" << low->second << "\") to x = " << high->first << " (\""
             << high->second << "\")";
+    }
+}
+
+// A dot leader runs up to its column: in the mailbox lists every name's leader ends within two
+// pixels of the others in its column, and one blank before the program's name.
+TEST_F(ContentFit, DotLeadersEndTogetherOneBlankBeforeTheirColumn) {
+    using content::table_styles::kListBody;
+    struct Column {
+        std::string name;
+        std::vector<TextLine> lines;
+    };
+    std::vector<Column> columns = {{"mailbox lists, left", {}}, {"mailbox lists, right", {}}};
+    for (const content::MailboxListColumns& page : content::kMailboxListPages) {
+        columns[0].lines.insert(columns[0].lines.end(), page.left.begin(), page.left.end());
+        columns[1].lines.insert(columns[1].lines.end(), page.right.begin(), page.right.end());
+    }
+    const int blank = zebtest::WidthIn(kListBody, " ");
+    for (const Column& column : columns) {
+        SCOPED_TRACE(column.name);
+        std::vector<std::pair<int, std::string>> ends;
+        for (const TextLine& line : column.lines) {
+            const std::string_view text = line.text;
+            const std::size_t leader = text.find("... ");
+            if (leader == std::string_view::npos) continue;
+            const int end = line.x + zebtest::WidthIn(kListBody, text.substr(0, leader + 3));
+            const int next = line.x + ColumnStarts(kListBody, text).at(1);
+            EXPECT_EQ(next - end, blank) << text;
+            ends.push_back({end, std::string(text)});
+        }
+        ASSERT_GE(ends.size(), 7u);
+        const auto [low, high] = std::minmax_element(ends.begin(), ends.end());
+        EXPECT_LE(high->first - low->first, 2) << "from x = " << low->first << " (\"" << low->second
+                                               << "\") to x = " << high->first << " (\"" << high->second << "\")";
+    }
+}
+
+// The overview of the drive test: both columns of asterisks line up within two pixels.
+TEST_F(ContentFit, TheDriveOverviewsAsterisksLineUp) {
+    std::vector<std::pair<int, std::string>> columns[2];
+    for (const TextLine& line : content::kTopTipsOverview) {
+        const std::string_view text = line.text;
+        std::size_t at = text.find('*');
+        for (int column = 0; column < 2 && at != std::string_view::npos; ++column) {
+            columns[column].push_back(
+                {line.x + zebtest::WidthIn(content::tables::kTopTipsStyle, text.substr(0, at)), std::string(text)});
+            at = text.find('*', at + 1);
+        }
+    }
+    ASSERT_EQ(columns[0].size(), 11u);
+    ASSERT_EQ(columns[1].size(), 9u);
+    for (const auto& cells : columns) {
+        const auto [low, high] = std::minmax_element(cells.begin(), cells.end());
+        EXPECT_LE(high->first - low->first, 2) << "from x = " << low->first << " (\"" << low->second
+                                               << "\") to x = " << high->first << " (\"" << high->second << "\")";
+    }
+}
+
+// No text crosses a rule: on the PD table the two column rules run from y = 110 to 455 at
+// x = 157 and 535, and every line drawn between them keeps its ink off them and meets a rule
+// only in a run of two blanks or more, between two of its columns.
+TEST_F(ContentFit, NoTextOfThePdTableCrossesItsColumnRules) {
+    using content::table_styles::kPdEntry;
+    std::vector<TextLine> lines(std::begin(content::kPdEntries), std::end(content::kPdEntries));
+    lines.insert(lines.end(), std::begin(content::kPdSource), std::end(content::kPdSource));
+    for (const TextLine& line : lines) {
+        SetTextLineStyle(kPdEntry);
+        const std::string codes = platform::Utf8ToCp437(std::string(line.text.Utf8()));
+        const zebtest::DrawnTextBoxes drawn = zebtest::MeasureDrawnText(
+            line.x, line.y, std::span(reinterpret_cast<const uint8_t*>(codes.data()), codes.size()));
+        const std::string_view text = line.text;
+        for (const int rule : {157, 535})
+            for (std::size_t i = 0; i < text.size(); ++i) {
+                if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;  // inside an umlaut
+                std::size_t next = i + 1;
+                while (next < text.size() && (static_cast<unsigned char>(text[next]) & 0xC0) == 0x80) ++next;
+                const int from = line.x + zebtest::WidthIn(kPdEntry, text.substr(0, i));
+                const int to = line.x + zebtest::WidthIn(kPdEntry, text.substr(0, next));
+                if (from > rule || to <= rule || next == text.size()) continue;
+                const bool betweenColumns = text[i] == ' ' && ((i > 0 && text[i - 1] == ' ') || text[i + 1] == ' ');
+                EXPECT_TRUE(betweenColumns) << "\"" << text << "\" runs across the rule at x = " << rule;
+            }
+        for (const int rule : {157, 535})
+            for (const auto& [x, y] : drawn.ink)
+                if (y >= 110 && y <= 455 && std::abs(x - rule) <= 1) {
+                    ADD_FAILURE() << "\"" << line.text.Utf8() << "\" touches the rule at x = " << rule << " (y = " << y << ")";
+                    break;
+                }
     }
 }
 
@@ -223,6 +362,26 @@ TEST(ContentRows, FormRowsEndInBlanks) {
         const std::string_view text = line->text;
         EXPECT_TRUE(text.ends_with(' ')) << where << ": \"" << text << "\"";
     }
+}
+
+// The video tips type out 71 characters of each field and cut the rest: every field fits.
+TEST(ContentRows, EveryVideoFieldFitsItsSeventyOneColumns) {
+    for (std::size_t page = 0; page < content::kVideoPages.size(); ++page)
+        for (const platform::Cp437Text& field : content::kVideoPages[page])
+            EXPECT_LE(field.Length(), 71u) << "video page " << page + 1 << ": \"" << field.Utf8() << "\"";
+}
+
+// Lines whose shape is fixed and only their names are the edition's: the video signature is 18
+// blanks and the handle in capitals between dashes; the main menu's greetings name four boxes
+// between slashes, then two blanks and the room for the personal greeting.
+TEST(ContentRows, FixedShapesKeepTheirBlanks) {
+    const std::string handle(content::CastText("editor"));
+    std::string upper = handle;
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    EXPECT_EQ(std::string(content::video::kIntroduction[9].Utf8()), std::string(18, ' ') + "-" + upper + "-");
+    EXPECT_TRUE(std::regex_match(std::string(content::kGreetingsLine.Utf8()),
+                                 std::regex(R"(- GREETINGS to: [^/ ]+/[^/ ]+/[^/ ]+/[^/ ]+  \( {27}\))")))
+        << content::kGreetingsLine.Utf8();
 }
 
 // Archive and file names are DOS names: at most eight characters, a dot and three.

@@ -12,9 +12,9 @@
 #include "app/program.h"
 #include "graphics/canvas.h"
 #include "platform/console.h"
+#include "platform/program_wide.h"
 #include "platform/run.h"
 #include "tests/support/fake_backend.h"
-#include "tests/support/forget_program_state.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ class GraphicsStartTest : public ::testing::Test {
 protected:
     void SetUp() override { Forget(); }
     void TearDown() override { Forget(); }
-    static void Forget() { zebtest::ForgetProgramState(); }
+    static void Forget() { platform::ResetProgramWide(); }
 };
 
 TEST_F(GraphicsStartTest, ErrorTexts) {

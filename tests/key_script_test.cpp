@@ -30,12 +30,55 @@ TEST(KeyScript, CharactersNamesAndRawCodes) {
     }
 }
 
-TEST(KeyScript, UnreadableScriptsAreRefused) {
-    for (const char* script : {"{Enter", "{Nope}", "{256}", "{-1}", "{}", "a\xFF", "€"}) {
+// Each refusal says where (the byte, from 1) and what: a reader must find it in a long script.
+TEST(KeyScript, UnreadableScriptsAreRefusedWithTheByteAndTheReason) {
+    struct Case {
+        const char* script;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"{Enter", "byte 1: { without its }"},
+        {"nq{Nope}", "byte 3: unknown key {Nope}"},
+        {"{256}", "byte 1: unknown key {256}"},
+        {"x{999}", "byte 2: unknown key {999}"},
+        {"{-1}", "byte 1: unknown key {-1}"},
+        {"{}", "byte 1: unknown key {}"},
+        {"a\xFF", "byte 2: broken UTF-8"},
+        {"\xFFn", "byte 1: broken UTF-8"},
+        {"ab\n€", "byte 4: no key of code page 437 for €"},
+    };
+    for (const Case& c : cases) {
         std::string error;
-        EXPECT_FALSE(platform::ParseKeyScript(script, error)) << script;
-        EXPECT_FALSE(error.empty()) << script;
+        EXPECT_FALSE(platform::ParseKeyScript(c.script, error)) << c.script;
+        EXPECT_EQ(error, c.error) << c.script;
     }
+}
+
+// The notation a browser address carries the keys read in: read back, every key is the same code
+// again, and the keys a tour presses keep their familiar names.
+TEST(KeyScript, NamesReadBackAsTheSameKeys) {
+    struct Case {
+        ScriptKey key;
+        const char* name;
+    };
+    const Case cases[] = {
+        {{'x'}, "x"},          {{'Q'}, "Q"},        {{'3'}, "3"},          {{' '}, "{Space}"},
+        {{13}, "{Enter}"},     {{27}, "{Esc}"},     {{8}, "{Backspace}"},  {{72, true}, "{Up}"},
+        {{68, true}, "{F10}"}, {{'{'}, "{123}"},    {{'}'}, "}"},          {{0x84}, "{132}"},
+        {{0}, "{0}"},          {{1}, "{1}"},        {{127}, "{127}"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(platform::KeyScriptName(c.key), c.name);
+        std::string error;
+        const auto keys = platform::ParseKeyScript(platform::KeyScriptName(c.key), error);
+        ASSERT_TRUE(keys) << c.name << ": " << error;
+        EXPECT_EQ(*keys, std::vector<ScriptKey>{c.key}) << c.name;
+    }
+    // An extended key without a name of its own comes back as its two codes, which the program
+    // reads just as it reads the extended key.
+    std::string error;
+    EXPECT_EQ(platform::ParseKeyScript(platform::KeyScriptName({30, true}), error),
+              (std::vector<ScriptKey>{{0}, {30}}));
 }
 
 }  // namespace

@@ -18,8 +18,8 @@
 #include "graphics/canvas.h"
 #include "graphics/graphics_start.h"
 #include "graphics/text_size.h"
+#include "platform/program_wide.h"
 #include "tests/support/fake_backend.h"
-#include "tests/support/forget_program_state.h"
 #include "tests/support/replay.h"
 #include "tests/support/text_fit.h"
 
@@ -45,16 +45,16 @@ bool SamePicture(const Image& a, const Image& b) {
 }
 
 // In-process runs on a fresh graphics start with scripted keys.
-class SectionTest : public ::testing::Test {
+class MailboxExtraTest : public ::testing::Test {
 protected:
     void Start(std::string_view keys) {
-        zebtest::ForgetProgramState();
+        platform::ResetProgramWide();
         zebtest::InstallFakeBackend(keys);
         GraphicsStart();
         ASSERT_TRUE(graphics::IsOpen());
         TextSizeCounter = 2;  // as the main menu leaves it
     }
-    void TearDown() override { zebtest::ForgetProgramState(); }
+    void TearDown() override { platform::ResetProgramWide(); }
 };
 
 // Contacts: "nk", five page keys, then the main menu's "q".
@@ -141,7 +141,7 @@ TEST(MailboxContacts, NoEntriesLabelOnlyInTheRightColumnsFirstRowOfPages3And4) {
 
 // The closing lines in the 8x8 font, light red over a shadow one pixel right and up: blue for
 // the first, dark grey for the second.
-TEST_F(SectionTest, PageFourClosingLinesComeOutInThe8x8FontWithTheirShadows) {
+TEST_F(MailboxExtraTest, PageFourClosingLinesComeOutInThe8x8FontWithTheirShadows) {
     Start("");
     SetBkColor(0);
     ClearDevice();
@@ -169,7 +169,7 @@ TEST_F(SectionTest, PageFourClosingLinesComeOutInThe8x8FontWithTheirShadows) {
     EXPECT_EQ(differing, 0);
 }
 
-TEST_F(SectionTest, MailboxContactsLeaveTheirDrawingState) {
+TEST_F(MailboxExtraTest, MailboxContactsLeaveTheirDrawingState) {
     Start("xxxxx");
     MailboxContactsArticle();
     graphics::DrawingState expected;
@@ -270,7 +270,7 @@ TEST(ExtraMenu, RedrawnAfterTheVideoTipsLooksAsOnEntry) {
     EXPECT_TRUE(SamePicture(replay.Png(replay.FrameAtKeyRead(9)), replay.Png(replay.FrameAtKeyRead(3))));
 }
 
-TEST_F(SectionTest, ExtraMenuLeavesTheDrawingStateOfItsWayOut) {
+TEST_F(MailboxExtraTest, ExtraMenuLeavesTheDrawingStateOfItsWayOut) {
     struct Case {
         std::string_view keys;
         graphics::DrawingState state;
@@ -313,7 +313,7 @@ TEST_F(SectionTest, ExtraMenuLeavesTheDrawingStateOfItsWayOut) {
 
 // The PD table's three columns are one text a line, lined up with blanks: each column's text
 // stands between the rules at x = 157 and 535 that bound it.
-TEST_F(SectionTest, PdEntriesStandInTheirColumns) {
+TEST_F(MailboxExtraTest, PdEntriesStandInTheirColumns) {
     Start("");
     const content::TextStyle& style = content::table_styles::kPdEntry;
     for (const content::TextLine& line : content::kPdEntries) {
@@ -394,7 +394,7 @@ TEST(VideoTips, EveryColumnStandsInItsColourOfTheCycle) {
     for (int x : {30, 300, 603}) ExpectColours(page2, {{"upper rule", x, 292, 8}, {"lower rule", x, 297, 8}});
 }
 
-TEST_F(SectionTest, TheIndexOfPageOneIsDrawnOverTheSignature) {
+TEST_F(MailboxExtraTest, TheIndexOfPageOneIsDrawnOverTheSignature) {
     // Where the index's letters are, drawn alone.
     Start("");
     SetBkColor(0);

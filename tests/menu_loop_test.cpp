@@ -12,8 +12,8 @@
 #include "menu/menu.h"
 #include "platform/keyboard.h"
 #include "platform/program_end.h"
+#include "platform/program_wide.h"
 #include "tests/support/fake_backend.h"
-#include "tests/support/forget_program_state.h"
 #include "tests/support/replay.h"
 
 namespace {
@@ -50,7 +50,7 @@ struct LoopRun {
 };
 
 LoopRun RunLoop(const std::vector<uint8_t>& keys, std::span<const menu::MenuEntry> dispatch) {
-    zebtest::ForgetProgramState();
+    platform::ResetProgramWide();
     auto owned = std::make_unique<ClearCountingBackend>();
     ClearCountingBackend& backend = *owned;
     backend.pendingKeys.assign(keys.begin(), keys.end());

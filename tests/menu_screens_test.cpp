@@ -13,8 +13,8 @@
 #include "graphics/graphics_start.h"
 #include "graphics/text_size.h"
 #include "menu/menu.h"
+#include "platform/program_wide.h"
 #include "tests/support/fake_backend.h"
-#include "tests/support/forget_program_state.h"
 #include "tests/support/replay.h"
 
 namespace {
@@ -57,7 +57,7 @@ class ScreenTest : public ::testing::Test {
 protected:
     zebtest::FakeBackend* backend = nullptr;
     void SetUp() override {
-        zebtest::ForgetProgramState();
+        platform::ResetProgramWide();
         backend = &zebtest::InstallFakeBackend();
         GraphicsStart();
         ASSERT_TRUE(graphics::IsOpen());

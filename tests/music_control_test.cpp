@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/program.h"
+#include "platform/program_wide.h"
 #include "tests/support/fake_backend.h"
-#include "tests/support/forget_program_state.h"
 
 namespace {
 
@@ -20,7 +22,7 @@ struct SetupResult {
 };
 
 SetupResult RunSetup(uint16_t device, std::string keys) {
-    zebtest::ForgetProgramState();
+    platform::ResetProgramWide();
     zebtest::FakeBackend& backend = zebtest::InstallFakeBackend(keys);
     backend.player.chosenDevice = device;
     SoundSetup();
@@ -79,7 +81,7 @@ TEST(StartMusic, StartsTheModuleOnlyForCapitalOrSmallJ) {
         if (answer == 'J' || answer == 'j') expected = {"StartModule 255 10000 0 4 zeb1.mod"};
         EXPECT_EQ(backend.player.calls, expected);
     }
-    zebtest::ForgetProgramState();
+    platform::ResetProgramWide();
 }
 
 TEST(StartMusic, PassesAtMost255CharactersOfTheName) {
@@ -87,21 +89,45 @@ TEST(StartMusic, PassesAtMost255CharactersOfTheName) {
     SoundAnswer = 'j';
     StartMusic(std::string(300, 'm'), 0, 8000, 0, 4);
     const std::vector<std::string> calls = backend.player.calls;
-    zebtest::ForgetProgramState();
+    platform::ResetProgramWide();
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0], "StartModule 0 8000 0 4 " + std::string(255, 'm'));
 }
 
-TEST(FadeOutMusic, StepsFrom125To1Every15Ms) {
+// What a listener hears: the volume over time, from the player's calls and the delays between them.
+TEST(FadeOutMusic, TheVolumeFallsFrom125To1AStepEvery15MsOverAbout2Seconds) {
     zebtest::FakeBackend& backend = zebtest::InstallFakeBackend();
     FadeOutMusic();
-    std::vector<std::string> expected;
-    for (int v = 125; v >= 1; --v) {
-        expected.push_back("SetChannelVolumes " + std::to_string(v) + " " + std::to_string(v) + " " +
-                           std::to_string(v) + " " + std::to_string(v));
-        expected.push_back("delay 15");
+    const std::vector<std::string> order = backend.order;
+    platform::ResetProgramWide();
+
+    std::map<int, int> volumeFrom;  // ms since the fade began -> the volume from then on
+    int ms = 0;
+    for (const std::string& call : order) {
+        std::istringstream words(call);
+        std::string what;
+        words >> what;
+        if (what == "delay") {
+            int length = 0;
+            words >> length;
+            ms += length;
+            continue;
+        }
+        ASSERT_EQ(what, "SetChannelVolumes") << call;
+        int c1, c2, c3, c4;
+        words >> c1 >> c2 >> c3 >> c4;
+        EXPECT_TRUE(c1 == c2 && c2 == c3 && c3 == c4) << "all four channels fade together: " << call;
+        EXPECT_FALSE(volumeFrom.contains(ms)) << "two volumes at " << ms << " ms, one never heard";
+        volumeFrom[ms] = c1;
     }
-    EXPECT_EQ(backend.order, expected);
+    ASSERT_FALSE(volumeFrom.empty());
+    EXPECT_EQ(ms, 125 * 15) << "the whole fade, the last step held too, before the player stops";
+    EXPECT_EQ(volumeFrom.begin()->first, 0) << "the first step comes at once";
+    EXPECT_EQ(volumeFrom.rbegin()->first, ms - 15);
+    for (const auto& [from, volume] : volumeFrom) {
+        EXPECT_EQ(from % 15, 0) << from;
+        EXPECT_EQ(volume, 125 - from / 15) << "at " << from << " ms";
+    }
 }
 
 }  // namespace

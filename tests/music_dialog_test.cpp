@@ -10,8 +10,8 @@
 #include "platform/cp437.h"
 #include "platform/music_player.h"
 #include "platform/program_end.h"
+#include "platform/program_wide.h"
 #include "tests/support/fake_backend.h"
-#include "tests/support/forget_program_state.h"
 
 namespace {
 
@@ -127,7 +127,7 @@ TEST(SoundSetupScreen, TwoEmptyLinesFollowOnlyDeviceZero) {
         auto owned = std::make_unique<SetupWatcher>();
         SetupWatcher& watcher = *owned;
         for (const char* k = c.keys; *k; ++k) watcher.pendingKeys.push_back(static_cast<uint8_t>(*k));
-        zebtest::ForgetProgramState();
+        platform::ResetProgramWide();
         platform::InstallBackend(std::move(owned));
         SoundSetup();
         ASSERT_TRUE(watcher.seen);

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "platform/console.h"
-#include "platform/sound/xmp_module.h"
+#include "platform/sound/module_mixer.h"
 #include "platform/system_sound/system_player.h"
 #include "tests/support/fake_backend.h"
 #include "tests/support/replay.h"
@@ -23,7 +23,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using platform::XmpModule;
+using platform::ModuleMixer;
 
 const std::string kModule = (zebtest::EditionDir() / "zeb1.mod").string();
 
@@ -35,7 +35,7 @@ double Rms(const std::vector<int16_t>& s, std::size_t from, std::size_t to) {
 }
 
 // `seconds` of stereo at `rate`, mixed in pieces as an audio callback would ask for them.
-std::vector<int16_t> Render(XmpModule& m, int rate, double seconds) {
+std::vector<int16_t> Render(ModuleMixer& m, int rate, double seconds) {
     std::vector<int16_t> out(static_cast<std::size_t>(seconds * rate) * 2);
     for (std::size_t at = 0; at < out.size(); at += 1024) {
         const std::size_t frames = std::min<std::size_t>(512, (out.size() - at) / 2);
@@ -44,10 +44,10 @@ std::vector<int16_t> Render(XmpModule& m, int rate, double seconds) {
     return out;
 }
 
-TEST(XmpModule, TheEditionsModuleIsMusicAndRepeatsPastItsEnd) {
+TEST(ModuleMixer, TheEditionsModuleIsMusicAndRepeatsPastItsEnd) {
     constexpr int kRate = 10000;
-    XmpModule m;
-    ASSERT_EQ(m.Open(kModule, kRate, true, false), XmpModule::kPlaying);
+    ModuleMixer m;
+    ASSERT_EQ(m.Open(kModule, kRate, true, false), ModuleMixer::kPlaying);
     const int duration = m.DurationMs();
     EXPECT_GE(duration, 60000);  // one to two minutes once through
     EXPECT_LE(duration, 120000);
@@ -75,11 +75,11 @@ TEST(XmpModule, TheEditionsModuleIsMusicAndRepeatsPastItsEnd) {
     EXPECT_LE(joint, elsewhere);
 }
 
-TEST(XmpModule, AVolumeChangeLowersTheFollowingSamples) {
+TEST(ModuleMixer, AVolumeChangeLowersTheFollowingSamples) {
     constexpr int kRate = 8000;
-    XmpModule reference, changed;
-    ASSERT_EQ(reference.Open(kModule, kRate, true, false), XmpModule::kPlaying);
-    ASSERT_EQ(changed.Open(kModule, kRate, true, false), XmpModule::kPlaying);
+    ModuleMixer reference, changed;
+    ASSERT_EQ(reference.Open(kModule, kRate, true, false), ModuleMixer::kPlaying);
+    ASSERT_EQ(changed.Open(kModule, kRate, true, false), ModuleMixer::kPlaying);
     const std::vector<int16_t> full = Render(reference, kRate, 8.0);
     std::vector<int16_t> lowered = Render(changed, kRate, 4.0);
     changed.SetChannelVolumes({64, 64, 64, 64});
@@ -97,7 +97,7 @@ TEST(XmpModule, AVolumeChangeLowersTheFollowingSamples) {
     EXPECT_LT(Rms(muted, second / 25, 2 * second), 1.0);
 }
 
-TEST(XmpModule, TheFadesStepVolumesReachTheMixerRounded) {
+TEST(ModuleMixer, TheFadesStepVolumesReachTheMixerRounded) {
     // Program volumes 0-255 become the mixer's 0-100, rounded to the nearest: the fade's steps
     // from 125 down to 1 land on these.
     struct Case {
@@ -109,11 +109,11 @@ TEST(XmpModule, TheFadesStepVolumesReachTheMixerRounded) {
     for (const Case& c : cases) EXPECT_EQ(platform::MixerChannelVolume(c.volume), c.mixer) << int{c.volume};
 }
 
-TEST(XmpModule, SkipVolumeSlideChangesOnlyTheSlides) {
+TEST(ModuleMixer, SkipVolumeSlideChangesOnlyTheSlides) {
     constexpr int kRate = 8000;
-    XmpModule plain, skipping;
-    ASSERT_EQ(plain.Open(kModule, kRate, true, false), XmpModule::kPlaying);
-    ASSERT_EQ(skipping.Open(kModule, kRate, true, true), XmpModule::kPlaying);
+    ModuleMixer plain, skipping;
+    ASSERT_EQ(plain.Open(kModule, kRate, true, false), ModuleMixer::kPlaying);
+    ASSERT_EQ(skipping.Open(kModule, kRate, true, true), ModuleMixer::kPlaying);
     // The intro has no lead and so no slides; the first lead note that slides ends in bar 8.
     const std::vector<int16_t> a = Render(plain, kRate, 20.0), b = Render(skipping, kRate, 20.0);
     const std::size_t intro = static_cast<std::size_t>(7.5 * kRate) * 2;
@@ -121,7 +121,7 @@ TEST(XmpModule, SkipVolumeSlideChangesOnlyTheSlides) {
     EXPECT_FALSE(std::equal(a.begin(), a.end(), b.begin()));
 }
 
-TEST(XmpModule, OpensWhatLibxmpCanLoadAndRefusesTheRest) {
+TEST(ModuleMixer, OpensWhatLibxmpCanLoadAndRefusesTheRest) {
     std::ifstream in(kModule, std::ios::binary);
     const std::string module(std::istreambuf_iterator<char>(in), {});
     const fs::path dir = zebtest::ScratchDir("zebdisk-xmp");
@@ -129,7 +129,7 @@ TEST(XmpModule, OpensWhatLibxmpCanLoadAndRefusesTheRest) {
         const char* what;
         std::string path;
         int rate;
-        XmpModule::Status status;
+        ModuleMixer::Status status;
     };
     auto file = [&](const char* name, const std::string& content) {
         std::ofstream(dir / name, std::ios::binary) << content;
@@ -137,25 +137,25 @@ TEST(XmpModule, OpensWhatLibxmpCanLoadAndRefusesTheRest) {
     };
     fs::create_directory(dir / "folder.mod");
     const Case cases[] = {
-        {"missing", (dir / "none.mod").string(), 8000, XmpModule::kNotLoadable},
-        {"empty", file("empty.mod", ""), 8000, XmpModule::kNotLoadable},
+        {"missing", (dir / "none.mod").string(), 8000, ModuleMixer::kNotLoadable},
+        {"empty", file("empty.mod", ""), 8000, ModuleMixer::kNotLoadable},
         // The last sample ends a byte early; it sounds the same.
-        {"one byte short", file("short.mod", module.substr(0, module.size() - 1)), 8000, XmpModule::kPlaying},
-        {"text", file("text.mod", std::string(4000, 'x')), 8000, XmpModule::kNotLoadable},
-        {"directory", (dir / "folder.mod").string(), 8000, XmpModule::kNotLoadable},
-        {"rate below libxmp's", kModule, 3000, XmpModule::kBadRate},
-        {"lowest rate of the menu", kModule, 5000, XmpModule::kPlaying},
-        {"highest rate of the menu", kModule, 18000, XmpModule::kPlaying},
+        {"one byte short", file("short.mod", module.substr(0, module.size() - 1)), 8000, ModuleMixer::kPlaying},
+        {"text", file("text.mod", std::string(4000, 'x')), 8000, ModuleMixer::kNotLoadable},
+        {"directory", (dir / "folder.mod").string(), 8000, ModuleMixer::kNotLoadable},
+        {"rate below libxmp's", kModule, 3000, ModuleMixer::kBadRate},
+        {"lowest rate of the menu", kModule, 5000, ModuleMixer::kPlaying},
+        {"highest rate of the menu", kModule, 18000, ModuleMixer::kPlaying},
         {"longer than it needs (trailing bytes)", file("long.mod", module + "tail"), 8000,
-         XmpModule::kPlaying},
+         ModuleMixer::kPlaying},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        XmpModule m;
+        ModuleMixer m;
         EXPECT_EQ(m.Open(c.path, c.rate, true, false), c.status);
         std::vector<int16_t> buffer(200, 7);
-        EXPECT_EQ(m.Mix(buffer.data(), 100), c.status == XmpModule::kPlaying);
-        if (c.status != XmpModule::kPlaying) {
+        EXPECT_EQ(m.Mix(buffer.data(), 100), c.status == ModuleMixer::kPlaying);
+        if (c.status != ModuleMixer::kPlaying) {
             EXPECT_EQ(Rms(buffer, 0, buffer.size()), 0.0);
         }
     }

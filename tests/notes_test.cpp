@@ -13,8 +13,8 @@
 #include "graphics/graphics_start.h"
 #include "graphics/text_size.h"
 #include "platform/keyboard.h"
+#include "platform/program_wide.h"
 #include "tests/support/fake_backend.h"
-#include "tests/support/forget_program_state.h"
 #include "tests/support/replay.h"
 
 namespace {
@@ -159,14 +159,14 @@ class NotesInProcess : public ::testing::Test {
 protected:
     CountingBackend* backend = nullptr;
     void SetUp() override {
-        zebtest::ForgetProgramState();
+        platform::ResetProgramWide();
         auto owned = std::make_unique<CountingBackend>();
         backend = owned.get();
         platform::InstallBackend(std::move(owned));
         GraphicsStart();
         ASSERT_TRUE(graphics::IsOpen());
     }
-    void TearDown() override { zebtest::ForgetProgramState(); }
+    void TearDown() override { platform::ResetProgramWide(); }
 };
 
 // The generator after `draws` calls from the start of a run.

@@ -14,10 +14,10 @@
 #include "graphics/graphics_start.h"
 #include "platform/console.h"
 #include "platform/display.h"
+#include "platform/program_wide.h"
 #include "platform/replay/png_file.h"
 #include "platform/replay/scripted_backend.h"
 #include "platform/run.h"
-#include "tests/support/forget_program_state.h"
 #include "tests/support/replay.h"
 
 namespace {
@@ -214,7 +214,7 @@ TEST(ReplayFrames, ChangedWritesAFrameWhenAnyOfItsFilesWouldDiffer) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        zebtest::ForgetProgramState();
+        platform::ResetProgramWide();
         zebtest::Replay replay;
         replay.out = zebtest::ScratchDir("frames-changed");
         platform::ReplayOptions options;
@@ -232,7 +232,7 @@ TEST(ReplayFrames, ChangedWritesAFrameWhenAnyOfItsFilesWouldDiffer) {
         for (const zebtest::FrameEvent& f : replay.Frames()) notes.push_back(f.note);
         EXPECT_EQ(notes, c.notes);
     }
-    zebtest::ForgetProgramState();
+    platform::ResetProgramWide();
 }
 
 TEST(ReplayFrames, AnUnknownModeIsAUsageError) {

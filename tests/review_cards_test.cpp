@@ -22,8 +22,8 @@
 #include "graphics/graphics_start.h"
 #include "graphics/text_size.h"
 #include "platform/program_end.h"
+#include "platform/program_wide.h"
 #include "tests/support/fake_backend.h"
-#include "tests/support/forget_program_state.h"
 #include "tests/support/replay.h"
 
 namespace {
@@ -454,9 +454,9 @@ class ReviewPagesDrawn : public ::testing::Test {
 protected:
     zebtest::FakeBackend* backend = nullptr;
     void SetUp() override { Start(""); }
-    void TearDown() override { zebtest::ForgetProgramState(); }
+    void TearDown() override { platform::ResetProgramWide(); }
     void Start(std::string_view keys) {
-        zebtest::ForgetProgramState();
+        platform::ResetProgramWide();
         backend = &zebtest::InstallFakeBackend(keys);
         GraphicsStart();
         ASSERT_TRUE(graphics::IsOpen());

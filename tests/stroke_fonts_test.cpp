@@ -17,8 +17,8 @@
 #include "platform/backend.h"
 #include "platform/console.h"
 #include "platform/cp437.h"
+#include "platform/program_wide.h"
 #include "platform/replay/font_specimen.h"
-#include "tests/support/forget_program_state.h"
 #include "tests/support/replay.h"
 
 namespace {
@@ -72,7 +72,7 @@ protected:
         graphics::OpenCanvas();
     }
     void TearDown() override { Forget(); }
-    static void Forget() { zebtest::ForgetProgramState(); }
+    static void Forget() { platform::ResetProgramWide(); }
 
     struct Ink {
         int minX = 9999, maxX = -1, minY = 9999, maxY = -1;
@@ -209,13 +209,17 @@ TEST_F(StrokeFontsTest, DrawnTextStandsWhereTheScreensExpectIt) {
     EXPECT_LE(pd.maxX, 23 + 70);
 }
 
+// Only the dots of the capital umlauts (Ä Ö Ü), over capitals of full height, stand above the
+// top line, by a sixth of it at most.
 TEST_F(StrokeFontsTest, EveryGlyphKeepsWithinTopAndDescender) {
     for (const FontRef& f : kFonts) {
         SCOPED_TRACE(f.label);
         for (std::size_t i = 0; i < f.data.glyphs.size(); ++i) {
             const int code = f.data.firstCode + static_cast<int>(i);
+            const bool capitalUmlaut = code == 0x8E || code == 0x99 || code == 0x9A;
+            const int top = capitalUmlaut ? f.data.top + (f.data.top + 5) / 6 : f.data.top;
             for (const StrokePoint& p : PointsOf(f.data, static_cast<uint8_t>(code))) {
-                EXPECT_LE(p.y, f.data.top) << "code " << code;
+                EXPECT_LE(p.y, top) << "code " << code;
                 EXPECT_GE(p.y, f.data.descender) << "code " << code;
             }
         }
@@ -271,10 +275,10 @@ TEST_F(StrokeFontsTest, UmlautsAdvanceLikeTheirLettersAndKeepTheirDotsApart) {
     }
 }
 
-// A capital umlaut is told from its small letter by the letter under the dots: in every font,
-// at the scales the screens draw their German names in capitals, it stands taller than the
-// small letter's, and about as tall as five of the capital's six rows.
-TEST_F(StrokeFontsTest, CapitalUmlautsStandTallerThanTheirSmallLetters) {
+// A capital umlaut is the height of its capital: in every font, at the scales the screens draw
+// their German words at and at 1:1, the letter under the dots has as many rows as the capital
+// beside it (O and U pressed under their dots read as o and u), and the dots stand clear above.
+TEST_F(StrokeFontsTest, CapitalUmlautsAreAsTallAsTheirCapitals) {
     struct Umlaut {
         char32_t capital, small;
         const char* letter;
@@ -284,8 +288,10 @@ TEST_F(StrokeFontsTest, CapitalUmlautsStandTallerThanTheirSmallLetters) {
         uint8_t font;
         uint16_t mx, dx, my, dy;
     };
-    const Scale scales[] = {{1, 4, 7, 3, 5}, {2, 9, 7, 5, 4}, {2, 25, 17, 7, 4}, {2, 5, 5, 6, 4},
-                            {3, 2, 3, 2, 3}, {4, 6, 6, 3, 4}, {1, 1, 1, 1, 1}, {2, 1, 1, 1, 1}};
+    const Scale scales[] = {{1, 4, 7, 3, 5}, {1, 5, 9, 1, 2}, {1, 8, 8, 4, 3}, {1, 1, 1, 1, 1},
+                            {2, 9, 7, 5, 4}, {2, 25, 17, 7, 4}, {2, 5, 5, 6, 4}, {2, 8, 8, 4, 3},
+                            {2, 1, 1, 1, 1}, {3, 2, 3, 2, 3}, {3, 3, 5, 3, 5}, {3, 5, 8, 2, 3},
+                            {3, 1, 1, 1, 1}, {4, 6, 6, 3, 4}, {4, 5, 10, 2, 3}, {4, 1, 1, 1, 1}};
     // Rows of ink from the baseline up to the first empty row: the letter without its dots.
     auto letterRows = [](const Ink& ink) {
         int y = ink.maxY;
@@ -301,10 +307,11 @@ TEST_F(StrokeFontsTest, CapitalUmlautsStandTallerThanTheirSmallLetters) {
         };
         for (const Umlaut& u : umlauts) {
             const Ink capital = draw(u.letter);
-            const int umlautRows = letterRows(drawCode(u.capital));
-            EXPECT_GT(umlautRows, letterRows(drawCode(u.small))) << u.letter;
-            // Five sixths of the capital, give or take a pixel.
-            EXPECT_GE(6 * umlautRows, 5 * (capital.maxY - capital.minY + 1) - 6) << u.letter;
+            const Ink umlaut = drawCode(u.capital);
+            EXPECT_EQ(letterRows(umlaut), capital.maxY - capital.minY + 1) << u.letter;
+            EXPECT_EQ(umlaut.maxY, capital.maxY) << u.letter << ": on the same baseline";
+            EXPECT_LT(umlaut.minY, capital.minY - 1) << u.letter << ": dots above the capital, a row apart";
+            EXPECT_GT(letterRows(umlaut), letterRows(drawCode(u.small))) << u.letter;
         }
     }
 }

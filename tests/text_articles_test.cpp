@@ -21,8 +21,8 @@
 #include "menu/menu.h"
 #include "platform/keyboard.h"
 #include "platform/program_end.h"
+#include "platform/program_wide.h"
 #include "tests/support/fake_backend.h"
-#include "tests/support/forget_program_state.h"
 #include "tests/support/replay.h"
 
 namespace {
@@ -90,7 +90,7 @@ std::vector<uint32_t> Crop(const Image& image, int x0, int y0, int x1, int y1) {
 // Canvas.
 std::vector<std::pair<int, int>> TextAlone(int16_t x, int16_t y, platform::Cp437Text text, uint16_t font,
                                            graphics::UserScale scale) {
-    zebtest::ForgetProgramState();
+    platform::ResetProgramWide();
     zebtest::InstallFakeBackend();
     GraphicsStart();
     SetColor(15);
@@ -101,7 +101,7 @@ std::vector<std::pair<int, int>> TextAlone(int16_t x, int16_t y, platform::Cp437
     for (int py = 0; py < 480; ++py)
         for (int px = 0; px < 640; ++px)
             if (graphics::PixelAt(px, py) == 15) pixels.emplace_back(px, py);
-    zebtest::ForgetProgramState();
+    platform::ResetProgramWide();
     return pixels;
 }
 
@@ -296,11 +296,11 @@ public:
     }
 };
 
-class SectionTest : public ::testing::Test {
+class TextArticlesTest : public ::testing::Test {
 protected:
     PageWatchingBackend* backend = nullptr;
     void SetUp() override {
-        zebtest::ForgetProgramState();
+        platform::ResetProgramWide();
         auto owned = std::make_unique<PageWatchingBackend>();
         backend = owned.get();
         platform::InstallBackend(std::move(owned));
@@ -308,7 +308,7 @@ protected:
         ASSERT_TRUE(graphics::IsOpen());
         MainMenuScreen();  // every article starts from it
     }
-    void TearDown() override { zebtest::ForgetProgramState(); }
+    void TearDown() override { platform::ResetProgramWide(); }
 
     // Screens at each wait for this script; the codes left in the queue afterwards.
     std::vector<uint8_t> Run(void (*article)(), std::vector<PageWatchingBackend::Step> script) {
@@ -321,7 +321,7 @@ protected:
     }
 };
 
-TEST_F(SectionTest, AnExtendedKeyMovesOnByTwoPages) {
+TEST_F(TextArticlesTest, AnExtendedKeyMovesOnByTwoPages) {
     struct Case {
         const char* section;
         void (*article)();
@@ -354,7 +354,7 @@ TEST_F(SectionTest, AnExtendedKeyMovesOnByTwoPages) {
     }
 }
 
-TEST_F(SectionTest, DrawingStateOnReturn) {
+TEST_F(TextArticlesTest, DrawingStateOnReturn) {
     struct Case {
         const char* section;
         void (*article)();
@@ -426,7 +426,7 @@ TEST_F(SectionTest, DrawingStateOnReturn) {
     }
 }
 
-TEST_F(SectionTest, PdLettersDoNotDependOnTheTextSizeFoundOnEntry) {
+TEST_F(TextArticlesTest, PdLettersDoNotDependOnTheTextSizeFoundOnEntry) {
     std::vector<uint8_t> first;
     for (int16_t counter : {2, 1, 10, 0}) {
         SCOPED_TRACE("TextSizeCounter " + std::to_string(counter));

@@ -14,8 +14,8 @@
 #include "graphics/canvas.h"
 #include "graphics/graphics_start.h"
 #include "graphics/text_size.h"
+#include "platform/program_wide.h"
 #include "tests/support/fake_backend.h"
-#include "tests/support/forget_program_state.h"
 #include "tests/support/replay.h"
 
 namespace {
@@ -84,7 +84,7 @@ TEST(TopTipsArticle, AnExtendedKeyAtTheLastWaitLeavesItsScanCodeToTheMainMenu) {
 }
 
 TEST(TopTipsArticle, LeavesItsStateAndTheCounters) {
-    zebtest::ForgetProgramState();
+    platform::ResetProgramWide();
     zebtest::FakeBackend& backend = zebtest::InstallFakeBackend(Keys(22));
     GraphicsStart();
     ASSERT_TRUE(graphics::IsOpen());
@@ -106,7 +106,7 @@ TEST(TopTipsArticle, LeavesItsStateAndTheCounters) {
     EXPECT_EQ(graphics::State(), expected);
     EXPECT_EQ(TextSizeCounter2, 1);
     EXPECT_EQ(TextSizeCounter, 2);
-    zebtest::ForgetProgramState();
+    platform::ResetProgramWide();
 }
 
 // ---- The figures ----

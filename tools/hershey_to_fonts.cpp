@@ -290,7 +290,11 @@ Glyph Accented(const Glyph& base, Accent accent, bool capital, const AccentStyle
         return g;
     }
     int baseY = s.lowerBase;
-    if (capital) {
+    if (capital && accent == Accent::Dieresis) {
+        // A capital umlaut keeps its capital's full height, or Ö and Ü read as ö and ü beside
+        // the other capitals: the dots go above it, as far up as they sit over a pressed one.
+        baseY = Bounds(base).maxY + (s.capBase - s.capBody);
+    } else if (capital) {
         double k = static_cast<double>(s.capBody) / s.capHeight;
         g = Mapped(g, [k](Pt p) { return Pt{p.x, p.y > 0 ? Round(p.y * k) : p.y}; });
         baseY = s.capBase;
@@ -840,7 +844,11 @@ Tables Flatten(const Font& f) {
         if (!f.glyphs[code]) Fail(f.name + ": no glyph for code " + std::to_string(code));
         const Glyph& g = *f.glyphs[code];
         Box b = Bounds(g);
-        if (!b.empty && (b.maxY > f.top || b.minY < f.descender))
+        // The dots of a capital umlaut stand over a capital of full height, a little above the
+        // top line (a sixth of it at most).
+        const bool capitalUmlaut = code == 0x8E || code == 0x99 || code == 0x9A;
+        const int top = capitalUmlaut ? f.top + (f.top + 5) / 6 : f.top;
+        if (!b.empty && (b.maxY > top || b.minY < f.descender))
             Fail(f.name + ": glyph " + std::to_string(code) + " reaches beyond the font's height");
         if (g.advance <= 0 || g.advance > 255)
             Fail(f.name + ": bad advance for code " + std::to_string(code));

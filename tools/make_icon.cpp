@@ -1,20 +1,25 @@
 // Draws the desktop icon, a blue floppy disk with the edition on its label, with the program's
-// own Canvas and writes it as a 64x64 PNG:  make_icon OUTPUT.png
+// own Canvas, and writes it into DIR in the hicolor theme's layout: the 64x64 picture, the same
+// enlarged 2 and 4 times (nearest neighbour, so it stays the same picture), and its pixels as an
+// SVG that scales to any size:  make_icon DIR
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
 #include <vector>
 
-#include "app/program_state.h"
 #include "graphics/canvas.h"
 #include "platform/display.h"
+#include "platform/program_wide.h"
 #include "platform/replay/png_file.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {
-        std::fprintf(stderr, "usage: make_icon OUTPUT.png\n");
+        std::fprintf(stderr, "usage: make_icon DIR\n");
         return 2;
     }
     constexpr int kSize = 64;
-    ResetProgramState();
+    platform::ResetProgramWide();
     graphics::OpenCanvas();
 
     // Body.
@@ -42,12 +47,65 @@ int main(int argc, char** argv) {
     FloodFill(24, 52, 1);
 
     const platform::GraphicsFrame& frame = graphics::Frame();
-    std::vector<uint8_t> colours;
-    for (int y = 0; y < kSize; ++y)
-        for (int x = 0; x < kSize; ++x) colours.push_back(frame.pixels[y * platform::kGraphicsWidth + x]);
-    if (!platform::WritePng(argv[1], kSize, kSize, colours, platform::GraphicsPalette(frame))) {
-        std::fprintf(stderr, "make_icon: cannot write %s\n", argv[1]);
+    const platform::Palette palette = platform::GraphicsPalette(frame);
+    auto pixel = [&](int x, int y) { return frame.pixels[y * platform::kGraphicsWidth + x]; };
+    const std::string dir = argv[1];
+    auto fail = [](const std::string& path) {
+        std::fprintf(stderr, "make_icon: cannot write %s\n", path.c_str());
         return 1;
+    };
+
+    for (const int scale : {1, 2, 4}) {
+        const int size = kSize * scale;
+        const std::string folder = dir + "/" + std::to_string(size) + "x" + std::to_string(size) + "/apps";
+        const std::string path = folder + "/zebdisk.png";
+        std::error_code error;
+        std::filesystem::create_directories(folder, error);
+        std::vector<uint8_t> colours;
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) colours.push_back(pixel(x / scale, y / scale));
+        if (error || !platform::WritePng(path, size, size, colours, palette)) return fail(path);
     }
+
+    // One path per colour, a unit-high rectangle per run of it along a row; crispEdges keeps the
+    // pixels square at any size.
+    const std::string folder = dir + "/scalable/apps";
+    const std::string path = folder + "/zebdisk.svg";
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    std::ofstream svg(path, std::ios::binary);
+    svg << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << kSize << "\" height=\"" << kSize
+        << "\" viewBox=\"0 0 " << kSize << ' ' << kSize << "\" shape-rendering=\"crispEdges\">\n";
+    for (int colour = 0; colour < 16; ++colour) {
+        std::string runs;
+        for (int y = 0; y < kSize; ++y) {
+            for (int x = 0; x < kSize;) {
+                int end = x;
+                while (end < kSize && pixel(end, y) == colour) ++end;
+                // Appended piece by piece: GCC 12 at -O2 and above warns of an overlapping copy in
+                // "literal" + a temporary string (a false alarm, but a loud one).
+                if (end > x) {
+                    runs += 'M';
+                    runs += std::to_string(x);
+                    runs += ' ';
+                    runs += std::to_string(y);
+                    runs += 'h';
+                    runs += std::to_string(end - x);
+                    runs += "v1h-";
+                    runs += std::to_string(end - x);
+                    runs += 'z';
+                }
+                x = end == x ? x + 1 : end;
+            }
+        }
+        if (runs.empty()) continue;
+        const platform::Rgb rgb = palette[colour];
+        char fill[8];
+        std::snprintf(fill, sizeof fill, "#%02x%02x%02x", rgb.r, rgb.g, rgb.b);
+        svg << "<path fill=\"" << fill << "\" d=\"" << runs << "\"/>\n";
+    }
+    svg << "</svg>\n";
+    svg.close();
+    if (error || !svg) return fail(path);
     return 0;
 }

@@ -105,11 +105,11 @@ constexpr Design kSmall[] = {
     {U'~', 6, "0,4 1,5 3,4 4,5"},
     {U'⌂', 6, "0,0 0,3 2,5 4,3 4,0 0,0"},
     // Letters and signs that a scaled copy of a Small glyph could not show on this grid.
-    // Capital umlauts: pressed under their dots to the x-height, O and U would read as o and u;
-    // they keep five of the capital's six rows, and the dots sit one row above the capitals.
-    {U'Ä', 6, "0,0 0,3 2,5 4,3 4,0; 0,2 4,2; 1,7; 3,7"},
-    {U'Ö', 6, "1,5 3,5 4,4 4,1 3,0 1,0 0,1 0,4 1,5; 1,7; 3,7"},
-    {U'Ü', 6, "0,5 0,1 1,0 3,0 4,1 4,5; 1,7; 3,7"},
+    // Capital umlauts: the capital at its full six rows, a blank row, and the dots above it,
+    // a row over the font's top; pressed under their dots, Ö and Ü read as ö and ü.
+    {U'Ä', 6, "0,0 0,4 2,6 4,4 4,0; 0,3 4,3; 1,8; 3,8"},
+    {U'Ö', 6, "1,6 3,6 4,5 4,1 3,0 1,0 0,1 0,5 1,6; 1,8; 3,8"},
+    {U'Ü', 6, "0,6 0,1 1,0 3,0 4,1 4,6; 1,8; 3,8"},
     {U'æ', 8, "0,4 2,4 3,3 3,0 1,0 0,1 1,2 3,2; 3,2 6,2 6,3 5,4 4,4 3,3; 3,1 4,0 6,0"},
     {U'Æ', 8, "0,0 0,4 2,6 6,6; 0,3 3,3; 3,6 3,0 6,0; 3,3 5,3"},
     {U'£', 6, "4,5 3,6 2,6 1,5 1,1 0,0 4,0; 0,3 3,3"},

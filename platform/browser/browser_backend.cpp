@@ -13,15 +13,17 @@
 #include <algorithm>
 #include <cstdio>
 #include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "platform/choices.h"
 #include "platform/key_script.h"
 #include "platform/live/live_window.h"
-#include "platform/poll_pacer.h"
+#include "platform/live/pacing.h"
 #include "platform/program_end.h"
-#include "platform/sound/xmp_player.h"
+#include "platform/screen_text.h"
+#include "platform/sound/module_player.h"
 
 // clang-format off
 // A picture for the canvas, of which rows first to last - 1 are new.
@@ -61,6 +63,15 @@ EM_JS(void, zeb_page_choice, (int key, int x0, int y0, int x1, int y1, const cha
 EM_JS(void, zeb_page_choices_end, (int height), {
     Module.page.choicesEnd(height);
 });
+// The text of the screen on show, its lines joined by newlines.
+EM_JS(void, zeb_page_text, (const char* lines), {
+    Module.page.text(UTF8ToString(lines));
+});
+// The program waits for a key: the keys it has read so far, in key-script notation, and whether
+// the screen is a new one since the last such wait (rather than the same one with typed text).
+EM_JS(void, zeb_page_address, (const char* keys, bool newScreen), {
+    Module.page.address(UTF8ToString(keys), newScreen);
+});
 EM_JS(void, zeb_page_toggle_fullscreen, (), {
     Module.page.toggleFullscreen();
 });
@@ -88,17 +99,13 @@ namespace {
 constexpr int kEventCtrl = 1 << 16, kEventAlt = 1 << 17, kEventNumLock = 1 << 18, kEventRepeat = 1 << 19,
               kEventClick = 1 << 20;
 
-// As in the window: a picture at most every 16 ms while drawing, text held to 0.5 ms a text,
-// the blink every 250 ms, and a deep link's key after as many polls as the replay's.
-constexpr double kFrameMs = 16;
-constexpr double kTextPaceMs = 0.5;
-constexpr double kBlinkHalfPeriodMs = 250;
+// A deep link's key comes after as many polls as the replay's.
 constexpr int kPollsPerScriptKey = 1000;
 
-XmpModule* mixing = nullptr;  // the module zeb_mix plays; set while the music runs
+ModuleMixer* mixing = nullptr;  // the module zeb_mix plays; set while the music runs
 std::vector<int16_t> mixed;
 
-class BrowserPlayer : public XmpPlayer {
+class BrowserPlayer : public ModulePlayer {
 public:
     ~BrowserPlayer() override { StopModule(); }
 
@@ -119,20 +126,20 @@ private:
     // The same statuses as the window's player.
     uint16_t Start(unsigned device, int rate, bool skipVolumeSlide, bool repeat,
                    const std::string& path) override {
-        if (module_) return XmpModule::kAlreadyPlaying;
+        if (module_) return ModuleMixer::kAlreadyPlaying;
         if (devices_.empty()) InitPlayer();
         if (device == kNoSoundDevice || devices_[std::min<std::size_t>(device, devices_.size() - 1)].noOutput)
-            return XmpModule::kNoOutput;
+            return ModuleMixer::kNoOutput;
         uint16_t status;
         auto module = OpenModule(path, rate, repeat, skipVolumeSlide, status);
         if (!module) return status;
         mixing = module.get();
         if (!zeb_page_audio_start(rate)) {
             mixing = nullptr;
-            return XmpModule::kOutputFailed;
+            return ModuleMixer::kOutputFailed;
         }
         module_ = std::move(module);
-        return XmpModule::kPlaying;
+        return ModuleMixer::kPlaying;
     }
 };
 
@@ -142,7 +149,7 @@ private:
     for (;;) zeb_page_wait(-1, 0, 0);  // until the page goes
 }
 
-class BrowserBackend final : public Backend {
+class BrowserBackend final : public Backend, private LiveScreen {
 public:
     BrowserBackend() {
         const int length = zeb_page_deep_link(nullptr, 0);
@@ -158,64 +165,80 @@ public:
                                   "); die Ausgabe beginnt von vorn.")
                                      .c_str());
         }
-        nextBlink_ = Now() + kBlinkHalfPeriodMs;
+        // A deep link opens its screen as fast as the program draws it, as in the replay, until
+        // the program asks for a key the link does not have.
+        if (!script_.empty()) pacing_.RunAhead(true);
     }
 
     void PollInput(KeyQueue& keys) override {
-        keys_ = &keys;
-        if (pacer_.Poll()) PausePolling(keys);
+        pacing_.Poll(keys);
         if (++polls_ >= kPollsPerScriptKey && keys.Empty()) TypeScriptKey(keys);
+        LinkTyped(keys);
+    }
+
+    // The address of the screen: the keys read so far, at every wait for a key once a deep link
+    // is through.
+    void BeforeKeyRead() override {
+        LinkTyped(Keys());
+        if (pacing_.RunningAhead() || pendingZero_) return;
+        const bool newScreen = clears_ != lastAddressClears_;
+        lastAddressClears_ = clears_;
+        zeb_page_address(read_.c_str(), newScreen);
     }
 
     void WaitInput(KeyQueue& keys) override {
-        keys_ = &keys;
-        pacer_.Paused();
         TypeScriptKey(keys);
-        while (keys.Empty()) {
-            if (dirty_) Present();
-            Wait(frame_ ? -1 : nextBlink_ - Now(), keys);
-        }
-        if (dirty_) Present();
+        LinkTyped(keys);
+        pacing_.WaitKey(keys);
     }
 
-    void Sleep(uint16_t ms, KeyQueue& keys) override {
-        keys_ = &keys;
-        pacer_.Paused();
-        const double deadline = Now() + ms;
-        for (;;) {
-            PresentIfDue();
-            const double now = Now();
-            if (now >= deadline) return;
-            Wait(WakeBefore(deadline) - now, keys);
+    void Sleep(uint16_t ms, KeyQueue& keys) override { pacing_.Delay(ms, keys); }
+
+    // An extended key is read as 0 and its scan code, and named once both have come.
+    void KeyRead(uint8_t code) override {
+        polls_ = 0;
+        texts_.KeyRead();
+        if (pendingZero_) {
+            read_ += KeyScriptName({code, true});
+            pendingZero_ = false;
+        } else if (code == 0) {
+            pendingZero_ = true;
+        } else {
+            read_ += KeyScriptName({code});
         }
     }
 
-    void KeyRead(uint8_t) override { polls_ = 0; }
-
+    // The tab shows a picture only when the program hands it back, at its next wait; drawing
+    // between two waits takes a few milliseconds at most. So a change is only noted, and the
+    // drawing code never has to be resumable (see CMakeLists.txt here).
     void TextChanged(const TextScreen& screen) override {
         screen_ = &screen;
-        Changed();
+        if (screen.clears != consoleClears_) {
+            consoleClears_ = screen.clears;
+            ++clears_;
+        }
+        consoleChanged_ = true;
+        pacing_.Changed();
     }
 
     bool OpenGraphics(const GraphicsFrame& frame) override {
         frame_ = &frame;
-        dirty_ = true;
+        ScreenCleared();
+        pacing_.SetGraphics(true);
         return true;
     }
 
-    void GraphicsChanged() override { Changed(); }
-
-    void TextDrawn(const DrawnText&) override {
-        const double now = Now();
-        textClock_ = std::max(textClock_, now) + kTextPaceMs;
-        if (textClock_ - now < kFrameMs) return;
-        if (dirty_) Present();
-        while (keys_ && Now() < textClock_) Wait(textClock_ - Now(), *keys_);
+    void GraphicsChanged() override { pacing_.Changed(); }
+    void TextDrawn(const DrawnText& text) override {
+        texts_.Drawn(text);
+        pacing_.TextDrawn();
     }
+    void BeforeClearDevice() override { ScreenCleared(); }
 
     void CloseGraphics() override {
         frame_ = nullptr;
-        dirty_ = true;
+        ScreenCleared();
+        pacing_.SetGraphics(false);
     }
 
     MusicPlayer& Player() override { return player_; }
@@ -223,15 +246,16 @@ public:
     // The last screen stays, and a key, a click or a tap ends the run, so main starts the next one.
     void Finish(int exitCode) override {
         player_.StopModule();
-        if (dirty_) Present();
+        pacing_.PresentIfDirty();
+        HandOverText();
         std::string note = "Die Ausgabe ist zu Ende";
         if (exitCode != 0) note += " (Exit-Code " + std::to_string(exitCode) + ")";
         zeb_page_message((note + ". Eine Taste, ein Klick oder ein Tippen startet sie von vorn.").c_str());
         for (;;) {
-            if (dirty_) Present();
+            pacing_.PresentIfDirty();
             if (NextEvent(nullptr) >= 0) break;
-            HandBack(frame_ ? -1 : std::max(0.0, nextBlink_ - Now()));
-            StepBlink();
+            HandBack(pacing_.WakeBefore(kForever) - Now());
+            pacing_.StepBlink();
         }
         while (NextEvent(nullptr) >= 0) {
         }
@@ -248,47 +272,21 @@ public:
 
 private:
     static double Now() { return emscripten_get_now(); }
+    double NowMs() override { return Now(); }
 
-    // The tab shows a picture only when the program hands it back, at its next wait; drawing
-    // between two waits takes a few milliseconds at most. So a change is only noted here, and
-    // the drawing code never has to be resumable (see CMakeLists.txt here).
-    void Changed() { dirty_ = true; }
-
-    void PausePolling(KeyQueue& keys) {
-        const double deadline = std::max(pauseEnd_ + PollPacer::kPauseMs, Now());
-        for (;;) {
-            PresentIfDue();
-            const double now = Now();
-            if (now >= deadline || !keys.Empty()) break;
-            Wait(WakeBefore(deadline) - now, keys);
-        }
-        pauseEnd_ = deadline;
-    }
-
-    double WakeBefore(double deadline) const {
-        double wake = deadline;
-        if (!frame_) wake = std::min(wake, nextBlink_);
-        if (dirty_) wake = std::min(wake, lastPresent_ + kFrameMs);
-        return wake;
-    }
-
-    void PresentIfDue() {
-        if (dirty_ && Now() - lastPresent_ >= kFrameMs) Present();
-    }
-
-    // Hands the tab back to the browser for up to ms (< 0: until an event), then takes in what
-    // came meanwhile.
-    void Wait(double ms, KeyQueue& keys) {
-        HandBack(ms < 0 ? -1 : std::max(0.0, ms));
+    // Hands the tab back to the browser until wakeMs at the latest, then takes in what came
+    // meanwhile.
+    void WaitForEvents(double wakeMs, KeyQueue& keys) override {
+        HandBack(wakeMs - Now());
         while (TakeEvent(keys)) {
         }
-        StepBlink();
     }
 
+    // For up to ms (infinite: until an event).
     void HandBack(double ms) {
         ShowChoices();
         ranMs_ += Now() - resumed_;
-        zeb_page_wait(ms, ranMs_, presentMs_);
+        zeb_page_wait(std::isinf(ms) ? -1 : std::max(0.0, ms), ranMs_, presentMs_);
         resumed_ = Now();
     }
 
@@ -341,6 +339,36 @@ private:
         return true;
     }
 
+    // The link is through when the program asks for a key and it has none left to give.
+    void LinkTyped(const KeyQueue& keys) {
+        if (pacing_.RunningAhead() && typed_ == script_.size() && keys.Empty()) pacing_.RunAhead(false);
+    }
+
+    void ScreenCleared() {
+        texts_.Cleared();
+        ++clears_;
+    }
+
+    // The screen's text for the page, when it differs from what the page has: the console's rows,
+    // or the texts drawn on the graphics screen.
+    void HandOverText() {
+        const bool graphics = frame_ != nullptr;
+        const bool changed = graphics != textOfGraphics_ ||
+                             (graphics ? texts_.Version() != textsVersion_ : consoleChanged_);
+        if (!changed && handedAnyText_) return;
+        textOfGraphics_ = graphics;
+        textsVersion_ = texts_.Version();
+        consoleChanged_ = false;
+        std::string joined;
+        for (const std::string& line : graphics ? GraphicsTexts(texts_.OnShow()) : ConsoleTexts(*screen_))
+            joined += line + "\n";
+        if (!joined.empty()) joined.pop_back();
+        if (handedAnyText_ && joined == handedText_) return;
+        handedAnyText_ = true;
+        handedText_ = std::move(joined);
+        zeb_page_text(handedText_.c_str());
+    }
+
     // A deep link's keys come one at a time, as the program asks for them.
     void TypeScriptKey(KeyQueue& keys) {
         if (!keys.Empty() || typed_ >= script_.size()) return;
@@ -351,27 +379,18 @@ private:
             keys.Push(key.code);
     }
 
-    void StepBlink() {
-        const double now = Now();
-        if (now < nextBlink_) return;
-        blinkVisible_ = !blinkVisible_;
-        nextBlink_ = now + kBlinkHalfPeriodMs;
-        if (!frame_) dirty_ = true;
-    }
-
     // Renders the whole picture; the page gets the rows that differ from the last picture it
     // got (a blink changes a cell or two), or nothing when none does.
-    void Present() {
+    void Present(bool blinkVisible) override {
         const double began = Now();
-        lastPresent_ = began;
-        dirty_ = false;
+        HandOverText();
         const int width = kGraphicsWidth, height = frame_ ? kGraphicsHeight : kTextPixelHeight;
         pixels_.resize(static_cast<std::size_t>(width) * height);
         if (frame_) {
             RenderGraphics(*frame_, pixels_);
         } else {
-            RenderText(*screen_, blinkVisible_, pixels_);
-            if (blinkVisible_) DrawTextCursor(*screen_, pixels_);
+            RenderText(*screen_, blinkVisible, pixels_);
+            if (blinkVisible) DrawTextCursor(*screen_, pixels_);
         }
         // 0xAARRGGBB to the canvas's R, G, B, A bytes, row by row, noting the rows that changed.
         const bool same = shown_.size() == pixels_.size();
@@ -396,21 +415,25 @@ private:
     const GraphicsFrame* frame_ = nullptr;
     std::vector<uint32_t> pixels_;
     std::vector<uint32_t> shown_;  // what the canvas shows
-    bool dirty_ = true;
-    bool blinkVisible_ = true;
-    double lastPresent_ = 0;
-    double textClock_ = 0;
-    double nextBlink_ = 0;
-    double pauseEnd_ = 0;
     double resumed_ = Now();  // when the program last got the tab back
     double ranMs_ = 0;
     double presentMs_ = 0;
     int polls_ = 0;
     unsigned shownChoices_ = ~0u;  // the generation of choices the page shows
-    KeyQueue* keys_ = nullptr;  // the queue last handed over; keys that come while text is held go there
-    PollPacer pacer_;
+    LivePacing pacing_{*this, false};
     std::vector<ScriptKey> script_;
     std::size_t typed_ = 0;
+    std::string read_;          // the keys read so far, as a key script
+    bool pendingZero_ = false;  // the first code of an extended key came
+    uint32_t clears_ = 0;       // screen clears and mode switches so far
+    uint32_t consoleClears_ = Console().clears;
+    uint32_t lastAddressClears_ = UINT32_MAX;  // the first address is a new screen
+    ScreenTexts texts_;
+    uint64_t textsVersion_ = 0;
+    bool consoleChanged_ = true;
+    bool textOfGraphics_ = false;
+    bool handedAnyText_ = false;
+    std::string handedText_;  // what the page has
     BrowserPlayer player_;
 };
 

@@ -1,7 +1,7 @@
 // The page's side of the browser backend (browser_backend.cpp): the canvas, the keys, WebAudio,
-// the deep link, and waits that hand the tab back to the browser. Loaded after zebdisk.js, whose
-// ZebDisk() starts the program; window.zeb is this page's state, for readers of the console and
-// for the browser test.
+// the deep link and the address, and waits that hand the tab back to the browser. Loaded after
+// zebdisk.js, whose ZebDisk() starts the program, and zebdisk-document.js, which shows its text;
+// window.zeb is this page's state, for readers of the console and for the browser test.
 'use strict';
 (function () {
   const canvas = document.getElementById('screen');
@@ -32,28 +32,36 @@
     audio: null,            // { context, processor, analyser, blocks } while the music plays
     audioOpenMs: 0,         // time spent opening the sound output
     peaks: [],              // the loudest sample of each of the last 100 blocks played
+    address: null,          // the keys the address names: those of the screen on show
+    runs: 0,                // programs started in this document
   };
   window.zeb = zeb;
 
-  const hash = /^#keys=(.*)$/s.exec(location.hash);
-  if (hash) {
+  // The keys of a #keys= address; null (and a word on the page) when they cannot be read.
+  function linkOf(hash) {
+    const match = /^#keys=(.*)$/s.exec(hash);
+    if (!match) return '';
     try {
-      zeb.link = decodeURIComponent(hash[1]);
+      return decodeURIComponent(match[1]);
     } catch (e) {
-      zeb.link = '';
-      messageLine.textContent = 'Die Tasten des Links sind kein URL-kodierter Text; die Ausgabe beginnt von vorn.';
+      return null;
     }
   }
-  // Another deep link in the same tab: start over with it.
-  window.addEventListener('hashchange', () => location.reload());
 
   function push(event) {
     zeb.events.push(event);
     if (zeb.wake) zeb.wake();
   }
 
+  // Keys in the text panel (the search field, its links) are the page's own; Escape there gives
+  // the keys back to the edition.
+  const panel = document.getElementById('panel');
   window.addEventListener('keydown', (event) => {
     if (event.isComposing || event.metaKey) return;
+    if (panel && panel.contains(event.target)) {
+      if (event.key === 'Escape') event.target.blur();
+      return;
+    }
     const text = [...event.key].length === 1 ? event.key : '';
     // Soft keyboards leave `code` empty; their Enter and Backspace still name themselves.
     const usage = usages[event.code] || usages[event.key] || 0;
@@ -95,7 +103,11 @@
   });
   canvas.addEventListener('contextmenu', (event) => event.preventDefault());
   // The field keeps the focus while a line is typed: a press on the picture would take it away.
-  canvas.addEventListener('mousedown', (event) => event.preventDefault());
+  // (A press on it gives keys typed in the text panel back to the edition, though.)
+  canvas.addEventListener('mousedown', (event) => {
+    event.preventDefault();
+    if (panel && panel.contains(document.activeElement)) document.activeElement.blur();
+  });
   // Some mobile browsers bring up a keyboard only from a click handler.
   canvas.addEventListener('click', () => { if (zeb.typing) showKeyboard(); });
   function tapAt(clientX, clientY) {
@@ -162,7 +174,11 @@
     const open = body.classList.toggle('bar-open');
     event.currentTarget.setAttribute('aria-expanded', String(open));
   });
-  document.getElementById('fullscreen').addEventListener('click', () => page.toggleFullscreen());
+  function toggleFullscreen() {
+    if (document.fullscreenElement) document.exitFullscreen();
+    else document.documentElement.requestFullscreen().catch(() => {});
+  }
+  document.getElementById('fullscreen').addEventListener('click', toggleFullscreen);
   function applyVolume() {
     if (zeb.audio && zeb.audio.gain) zeb.audio.gain.gain.value = zeb.muted ? 0 : zeb.volume;
     const label = zeb.muted ? 'Ton an' : 'Ton aus';
@@ -232,8 +248,14 @@
   }
 
   let image = null;
+  let run = null;  // the program on show: { retired }
+
+  // The page's side for one run of the program. A run that another has replaced gets no more
+  // events, shows nothing, and its waits never end, so it stays where it is until it is gone.
+  function makePage(self) {
   const page = {
     show(rgba, width, height, first, last) {
+      if (self.retired) return;
       if (canvas.width !== width || canvas.height !== height) {
         canvas.width = width;
         canvas.height = height;
@@ -245,9 +267,11 @@
       if (zeb.firstPictureMs === null) zeb.firstPictureMs = performance.now();
     },
     nextEvent() {
+      if (self.retired) return null;
       return zeb.events.shift() || null;
     },
     wait(ms, ranMs, presentMs) {
+      if (self.retired) return new Promise(() => {});
       zeb.ranMs = ranMs;
       zeb.presentMs = presentMs;
       return new Promise((resolve) => {
@@ -255,6 +279,7 @@
         let timer = null;
         const done = () => {
           if (timer !== null) clearTimeout(timer);
+          if (self.retired) return;
           zeb.wake = null;
           zeb.waitedMs += performance.now() - began;
           resolve();
@@ -272,16 +297,18 @@
       });
     },
     message(text) {
-      messageLine.textContent = text;
+      if (!self.retired) messageLine.textContent = text;
     },
     choicesBegin(isTyping) {
+      if (self.retired) return;
       zeb.pendingChoices = [];
       zeb.pendingTyping = isTyping;
     },
     choice(key, x0, y0, x1, y1, label) {
-      zeb.pendingChoices.push({ key, x0, y0, x1, y1, label });
+      if (!self.retired) zeb.pendingChoices.push({ key, x0, y0, x1, y1, label });
     },
     choicesEnd(height) {
+      if (self.retired) return;
       zeb.choices = zeb.pendingChoices;
       zeb.choicesHeight = height;
       zeb.typing = zeb.pendingTyping;
@@ -292,18 +319,25 @@
       if (take) zeb.link = null;
       return keys;
     },
+    text(lines) {
+      if (!self.retired && window.zebDocument) zebDocument.text(lines);
+    },
+    address(keys, newScreen) {
+      if (!self.retired) showAddress(keys, newScreen);
+    },
+    // The edition from the welcome screen, in a program of its own (no C++ exceptions unwind
+    // this one's stack).
     reload() {
-      history.replaceState(null, '', location.pathname + location.search);
-      location.reload();
+      if (!self.retired) setTimeout(() => start('', true), 0);
     },
     toggleFullscreen() {
-      if (document.fullscreenElement) document.exitFullscreen();
-      else document.documentElement.requestFullscreen().catch(() => {});
+      toggleFullscreen();
     },
     audioAvailable() {
       return typeof AudioContext === 'function';
     },
     audioStart(rate, mix) {
+      if (self.retired) return false;
       const began = performance.now();
       try {
         return page.openAudio(rate, mix);
@@ -348,16 +382,73 @@
       return true;
     },
     audioStop() {
-      if (!zeb.audio) return;
-      zeb.audio.processor.onaudioprocess = null;
-      zeb.audio.processor.disconnect();
-      zeb.audio.context.close();
-      zeb.audio = null;
+      if (!self.retired) stopAudio();
     },
   };
+  return page;
+  }
 
-  zeb.startedMs = performance.now();
-  ZebDisk({ page, print: (text) => console.log(text), printErr: (text) => console.error(text) }).catch((error) => {
-    messageLine.textContent = 'Die Ausgabe konnte nicht starten: ' + error;
-  });
+  function stopAudio() {
+    if (!zeb.audio) return;
+    zeb.audio.processor.onaudioprocess = null;
+    zeb.audio.processor.disconnect();
+    zeb.audio.context.close();
+    zeb.audio = null;
+  }
+
+  // The address names the screen on show: #keys= and the keys the program has read, at every
+  // wait for a key. A new screen is a new entry of the tab's history; more typed on the same one
+  // is not.
+  function encodeKeys(keys) {
+    return encodeURIComponent(keys).replace(/[!'()*]/g, (c) => '%' + c.charCodeAt(0).toString(16).toUpperCase());
+  }
+  function urlOf(keys) {
+    return keys ? '#keys=' + encodeKeys(keys) : location.pathname + location.search;
+  }
+  function showAddress(keys, newScreen) {
+    const same = linkOf(location.hash) === keys;
+    zeb.address = keys;
+    if (window.zebDocument) zebDocument.keys(keys);
+    if (same || !newScreen) history.replaceState({ keys }, '', urlOf(keys));
+    else history.pushState({ keys }, '', urlOf(keys));
+  }
+
+  // A program of its own for every link: the one on show is dropped, its sound closed, and a new
+  // one runs with the link's keys. The page's files stay loaded.
+  function start(link, fresh) {
+    if (run) {
+      run.retired = true;
+      stopAudio();
+      zeb.wake = null;
+    }
+    const self = { retired: false };
+    run = self;
+    ++zeb.runs;
+    zeb.events = [];
+    zeb.link = link || '';
+    zeb.address = link || '';
+    messageLine.textContent = link === null
+      ? 'Die Tasten des Links sind kein URL-kodierter Text; die Ausgabe beginnt von vorn.' : '';
+    if (fresh) showAddress('', true);
+    zeb.startedMs = performance.now();
+    zeb.firstPictureMs = null;
+    zeb.waitedMs = 0;
+    zeb.pictures = 0;
+    zeb.audioOpenMs = 0;
+    image = null;
+    ZebDisk({ page: makePage(self), print: (text) => console.log(text), printErr: (text) => console.error(text) })
+      .catch((error) => {
+        if (!self.retired) messageLine.textContent = 'Die Ausgabe konnte nicht starten: ' + error;
+      });
+  }
+
+  // Back, Forward, or another link in the address bar: the screen of that address.
+  function followAddress() {
+    const link = linkOf(location.hash);
+    if (link !== zeb.address) start(link);
+  }
+  window.addEventListener('popstate', followAddress);
+  window.addEventListener('hashchange', followAddress);
+
+  start(linkOf(location.hash));
 })();

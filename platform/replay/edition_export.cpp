@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <set>
 #include <span>
 #include <sstream>
 #include <string>
@@ -16,12 +17,15 @@
 #include <vector>
 
 #include "app/program.h"
+#include "edition_search_js.h"
 #include "platform/cp437.h"
 #include "platform/program_end.h"
 #include "platform/replay/edition_tour.h"
 #include "platform/replay/png_file.h"
 #include "platform/replay/scripted_backend.h"
+#include "platform/replay/whole_file.h"
 #include "platform/run.h"
+#include "platform/screen_text.h"
 
 namespace {
 
@@ -57,104 +61,6 @@ uint64_t Fingerprint(const platform::ReplayFrame& frame) {
     return hash;
 }
 
-bool IsBoxOrShade(char32_t c) {
-    return c >= 0x2500 && c <= 0x259F;
-}
-
-bool IsLetterOrDigit(char32_t c) {
-    return (c >= U'0' && c <= U'9') || (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z') || c >= 0xC0;
-}
-
-// The rows of a text screen that carry words, with box and shade characters taken out and runs of
-// blanks made one.
-std::vector<std::string> ConsoleTexts(const platform::TextScreen& screen) {
-    std::vector<std::string> rows;
-    for (int row = 0; row < platform::kTextRows; ++row) {
-        std::string kept;  // CP437
-        bool words = false;
-        for (int column = 0; column < platform::kTextColumns; ++column) {
-            uint8_t code = screen.at(column, row).ch;
-            const char32_t shown = platform::Cp437ToUnicode(code);
-            if (IsBoxOrShade(shown) || code < 0x20) code = ' ';
-            if (code == ' ' && (kept.empty() || kept.back() == ' ')) continue;
-            words = words || IsLetterOrDigit(shown);
-            kept += static_cast<char>(code);
-        }
-        while (!kept.empty() && kept.back() == ' ') kept.pop_back();
-        if (words) rows.push_back(platform::Cp437ToUtf8(kept));
-    }
-    return rows;
-}
-
-// The texts of a graphics screen in the order they were drawn. A word drawn as a coloured initial
-// and its rest ("U" + "ser Spiele-Tips...") is joined; so is a line typed out a character at a
-// time, whose blanks are not drawn at all (the gap they leave is a whole number of steps); a text
-// drawn again close by (a shadow) is kept once.
-std::vector<std::string> GraphicsTexts(std::span<const platform::TextOnScreen> drawn) {
-    struct Piece {
-        int x, y, end;
-        std::string text;
-        bool typed = true;  // so far one character at a time, on one baseline
-        int lastX = 0, step = 0;
-    };
-    std::vector<Piece> pieces;
-    for (const platform::TextOnScreen& text : drawn) {
-        if (text.text.find_first_not_of(' ') == std::string::npos) continue;
-        // One character: one UTF-8 sequence (umlauts are two bytes).
-        const bool single =
-            !text.text.empty() && (static_cast<unsigned char>(text.text[0]) < 0x80
-                                       ? text.text.size() == 1
-                                       : std::count_if(text.text.begin(), text.text.end(), [](char c) {
-                                             return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-                                         }) == 1);
-        bool placed = false;
-        for (Piece& piece : pieces) {
-            if (single && piece.typed && piece.y == text.y && text.x > piece.lastX) {
-                const int gap = text.x - piece.lastX;
-                if (piece.step == 0 || gap < piece.step) piece.step = gap;
-                const int steps = (gap + piece.step / 2) / piece.step;
-                piece.text += std::string(static_cast<std::size_t>(std::max(0, steps - 1)), ' ') + text.text;
-                piece.lastX = text.x;
-                piece.end = text.x + text.width;
-                placed = true;
-                break;
-            }
-            const bool near = std::abs(piece.y - text.y) <= 10;
-            if (near && piece.text == text.text && std::abs(piece.x - text.x) <= 10) {
-                placed = true;  // shadow
-                break;
-            }
-            const bool initial = piece.text.size() <= 2;
-            if (near && initial && text.x >= piece.end - 4 && text.x <= piece.end + 12) {
-                piece.text += text.text;
-                piece.end = text.x + text.width;
-                piece.typed = false;
-                placed = true;
-                break;
-            }
-        }
-        if (!placed) pieces.push_back({text.x, text.y, text.x + text.width, text.text, single, text.x, 0});
-    }
-    // Typed-out lines all grow at once, column by column: they read from top to bottom.
-    std::vector<std::size_t> typedSlots;
-    std::vector<Piece> typedPieces;
-    for (std::size_t i = 0; i < pieces.size(); ++i)
-        if (pieces[i].typed && pieces[i].step > 0) {
-            typedSlots.push_back(i);
-            typedPieces.push_back(pieces[i]);
-        }
-    std::stable_sort(typedPieces.begin(), typedPieces.end(),
-                     [](const Piece& a, const Piece& b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
-    for (std::size_t i = 0; i < typedSlots.size(); ++i) pieces[typedSlots[i]] = typedPieces[i];
-    std::vector<std::string> texts;
-    for (Piece& piece : pieces) {
-        const std::size_t first = piece.text.find_first_not_of(' ');
-        const std::size_t last = piece.text.find_last_not_of(' ');
-        texts.push_back(piece.text.substr(first, last - first + 1));
-    }
-    return texts;
-}
-
 bool WriteScaled(const fs::path& path, const platform::ReplayFrame& frame, int factor) {
     if (factor == 1)
         return platform::WritePng(path.string(), frame.width, frame.height, frame.colours, frame.palette);
@@ -188,23 +94,6 @@ std::string Html(std::string_view text) {
         }
     }
     return out;
-}
-
-// The key script's notation for one key, as tour.txt lists it.
-std::string KeyName(const platform::ScriptKey& key) {
-    // Appended rather than "{" + ...: GCC 12 at -O2 and above warns of an overlapping copy in
-    // the concatenation of a literal and a temporary (a false alarm, but a loud one).
-    const auto raw = [](int code) {
-        std::string name = "{";
-        name += std::to_string(code);
-        name += '}';
-        return name;
-    };
-    if (key.extended) return raw(key.code);
-    if (key.code == platform::kEnter) return "{Enter}";
-    if (key.code == ' ') return "{Space}";
-    if (key.code > ' ' && key.code < 0x7F) return std::string(1, static_cast<char>(key.code));
-    return raw(key.code);
 }
 
 // A text with its digits and blanks left out: "20 Festplatten! 05/22" and "... 06/22" are alike.
@@ -248,6 +137,25 @@ constexpr const char* kStyle =
     "@media (max-width:720px){body{margin:.5em}figure{display:block;width:auto;margin:0 0 1.5em}"
     "figure img{width:100%}}";
 
+// A text as a JSON string.
+std::string Json(std::string_view text) {
+    std::string out = "\"";
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (byte < 0x20 || c == '<') {  // '<': no "</script>" can end the script early
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
+            out += escaped;
+        } else {
+            out += c;
+        }
+    }
+    return out + "\"";
+}
+
 // A key script as a URL's fragment may carry it: letters, digits and -_.~ as they are, every
 // other byte %XX.
 std::string UrlEncoded(const std::string& text) {
@@ -267,6 +175,22 @@ std::string UrlEncoded(const std::string& text) {
     return out;
 }
 
+// PAGE#keys=..., the live page of a screen; PAGE alone for the welcome screen.
+std::string LiveLink(const std::string& livePage, const ExportedScreen& shot) {
+    return livePage + (shot.keysBefore.empty() ? "" : "#keys=" + UrlEncoded(shot.keysBefore));
+}
+
+// The search field of the contact sheet, with edition-search.js and the texts it searches.
+constexpr const char* kSearchForm =
+    "<form role=\"search\" id=\"search\" onsubmit=\"return false\">\n"
+    "<label>Suche in allen Texten der Ausgabe: <input type=\"search\" id=\"search-field\" "
+    "autocomplete=\"off\"></label>\n"
+    "<p id=\"search-status\" role=\"status\"></p>\n<ul id=\"search-results\"></ul>\n</form>\n"
+    "<script src=\"edition-index.js\"></script>\n<script src=\"edition-search.js\"></script>\n"
+    "<script>ZebSearch.attach(document.getElementById('search-field'),\n"
+    "  document.getElementById('search-results'), document.getElementById('search-status'),\n"
+    "  (screen) => screen.live || '#' + screen.stem);</script>\n";
+
 void WriteIndex(std::ostream& out, const std::vector<ExportedScreen>& shots, const std::string& livePage) {
     out << "<!DOCTYPE html>\n<html lang=\"de\">\n<head>\n<meta charset=\"utf-8\">\n"
         << "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
@@ -274,7 +198,8 @@ void WriteIndex(std::ostream& out, const std::vector<ExportedScreen>& shots, con
         << "</style>\n</head>\n<body>\n"
         << "<h1>ZEB-DISK 04/94 – alle Bildschirme der Ausgabe</h1>\n"
         << "<p>In der Reihenfolge des Lesens. Jedes Bild führt zu seiner vollen Größe; die Texte stehen in "
-        << "<a href=\"edition.html\">edition.html</a> und <a href=\"edition.txt\">edition.txt</a>.</p>\n";
+        << "<a href=\"edition.html\">edition.html</a> und <a href=\"edition.txt\">edition.txt</a>.</p>\n"
+        << kSearchForm;
     const TourSection* open = nullptr;
     for (const ExportedScreen& shot : shots) {
         if (shot.section != open) {
@@ -285,20 +210,36 @@ void WriteIndex(std::ostream& out, const std::vector<ExportedScreen>& shots, con
         }
         const std::string one = "screens/" + shot.stem + ".png";
         const std::string two = "screens/" + shot.stem + "@2x.png";
-        out << "<figure><a href=\"" << one << "\"><img src=\"" << one << "\" width=\"" << shot.width
+        out << "<figure id=\"" << shot.stem << "\"><a href=\"" << one << "\"><img src=\"" << one << "\" width=\"" << shot.width
             << "\" height=\"" << shot.height << "\" alt=\"" << Html(AltText(shot, shots))
             << "\"></a>\n<figcaption>" << Html(shot.screen->label) << " · <a href=\"" << one
-            << "\">1:1</a> · <a href=\"" << two << "\">2×</a>";
-        if (!livePage.empty())
-            out << " · <a href=\"" << Html(livePage)
-                << (shot.keysBefore.empty() ? "" : "#keys=" + UrlEncoded(shot.keysBefore)) << "\">live</a>";
+            << "\">1:1</a> · <a href=\"" << two << "\">2×</a> · <a href=\"edition.html#" << shot.stem
+            << "\">Text</a>";
+        if (!livePage.empty()) out << " · <a href=\"" << Html(LiveLink(livePage, shot)) << "\">live</a>";
         out << "</figcaption></figure>\n";
     }
     if (open) out << "</section>\n";
     out << "</body>\n</html>\n";
 }
 
-void WriteTexts(std::ostream& txt, std::ostream& html, const std::vector<ExportedScreen>& shots) {
+// Every screen's text for the search, as a script that sets window.zebEdition.
+void WriteSearchIndex(std::ostream& out, const std::vector<ExportedScreen>& shots, const std::string& livePage) {
+    out << "window.zebEdition = {\"screens\": [\n";
+    for (const ExportedScreen& shot : shots) {
+        out << "{\"stem\": " << Json(shot.stem) << ", \"section\": " << Json(shot.section->title)
+            << ", \"name\": " << Json(shot.section->name) << ", \"label\": " << Json(shot.screen->label)
+            << ", \"single\": " << (shot.section->screens.size() == 1 ? "true" : "false")
+            << ", \"keys\": " << Json(shot.keysBefore);
+        if (!livePage.empty()) out << ", \"live\": " << Json(LiveLink(livePage, shot));
+        out << ", \"text\": [";
+        for (std::size_t i = 0; i < shot.texts.size(); ++i) out << (i ? ", " : "") << Json(shot.texts[i]);
+        out << "]}" << (&shot == &shots.back() ? "" : ",") << "\n";
+    }
+    out << "]};\n";
+}
+
+void WriteTexts(std::ostream& txt, std::ostream& html, const std::vector<ExportedScreen>& shots,
+                const std::string& livePage) {
     txt << "ZEB-DISK 04/94\n==============\n";
     html << "<!DOCTYPE html>\n<html lang=\"de\">\n<head>\n<meta charset=\"utf-8\">\n"
          << "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
@@ -311,8 +252,11 @@ void WriteTexts(std::ostream& txt, std::ostream& html, const std::vector<Exporte
             html << "<h2 id=\"" << open->id << "\">" << Html(open->title) << "</h2>\n";
         }
         txt << "\n[" << shot.screen->label << "]\n";
-        html << "<section>\n<h3><a href=\"screens/" << shot.stem << ".png\">" << Html(shot.screen->label)
-             << "</a></h3>\n";
+        if (!livePage.empty()) txt << "live: " << LiveLink(livePage, shot) << "\n";
+        html << "<section id=\"" << shot.stem << "\">\n<h3><a href=\"screens/" << shot.stem << ".png\">"
+             << Html(shot.screen->label) << "</a>";
+        if (!livePage.empty()) html << " · <a href=\"" << Html(LiveLink(livePage, shot)) << "\">live</a>";
+        html << "</h3>\n";
         for (const std::string& text : shot.texts) {
             txt << text << "\n";
             html << "<p>" << Html(text) << "</p>\n";
@@ -322,11 +266,68 @@ void WriteTexts(std::ostream& txt, std::ostream& html, const std::vector<Exporte
     html << "</body>\n</html>\n";
 }
 
+constexpr std::array<const char*, 6> kExportFiles = {"index.html",       "edition.txt",      "edition.html",
+                                                      "tour.txt",         "edition-index.js", "edition-search.js"};
+
+constexpr std::string_view kTourHeader = "# key<TAB>screen shown when the key is read<TAB>twinkles";
+
+// What an earlier export into `dir` wrote, relative to it: its own files and the pictures its
+// contact sheet links to. Nothing unless its tour.txt says it was one: a reader's own index.html
+// is no export's.
+std::set<fs::path> EarlierExport(const fs::path& dir) {
+    std::set<fs::path> files;
+    std::ifstream tour(dir / "tour.txt");
+    std::string header;
+    std::ifstream index(dir / "index.html");
+    if (!std::getline(tour, header) || header != kTourHeader || !index) return files;
+    for (const char* name : kExportFiles) files.insert(name);
+    const std::string sheet{std::istreambuf_iterator<char>(index), {}};
+    for (const std::string_view attribute : {"src=\"screens/", "href=\"screens/"}) {
+        for (std::size_t at = sheet.find(attribute); at != std::string::npos; at = sheet.find(attribute, at + 1)) {
+            const std::size_t start = at + attribute.size() - std::string_view("screens/").size();
+            const std::size_t end = sheet.find('"', start);
+            if (end == std::string::npos) break;
+            const fs::path file = fs::path(sheet.substr(start, end - start)).lexically_normal();
+            // Only a picture of screens/ itself: a sheet edited by hand may name anything.
+            if (file.parent_path() == "screens" && file.extension() == ".png") files.insert(file);
+        }
+    }
+    return files;
+}
+
+// Makes `dir` ready for the export: a new or empty directory, or one that holds an earlier
+// export and nothing else, whose files are removed (a screen that the walk no longer shows
+// would stay behind otherwise). Anything of the reader's there refuses the export: an empty
+// string when ready, else the message.
+std::string ClearForExport(const fs::path& dir) {
+    std::error_code ec;
+    if (!fs::is_directory(dir, ec)) return {};
+    const std::set<fs::path> earlier = EarlierExport(dir);
+    std::vector<fs::path> remove;
+    for (auto it = fs::recursive_directory_iterator(dir, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec)) {
+        const fs::path relative = it->path().lexically_relative(dir);
+        if (relative == "screens" && it->is_directory(ec) && !it->is_symlink(ec)) continue;
+        if (!earlier.contains(relative) || !it->is_regular_file(ec) || it->is_symlink(ec))
+            return "cannot export into " + dir.string() + ": it holds " + it->path().string() +
+                   ", which is no file of an earlier export there; choose an empty or a new directory";
+        remove.push_back(it->path());
+    }
+    if (ec) return "cannot export into " + dir.string() + ": " + ec.message();
+    for (const fs::path& file : remove)
+        if (!fs::remove(file, ec) && ec) return "cannot remove " + file.string() + ": " + ec.message();
+    return {};
+}
+
 }  // namespace
 
 int ExportEdition(const std::string& dirName, const std::string& livePage) {
     const fs::path dir(dirName);
     std::error_code ec;
+    if (const std::string refused = ClearForExport(dir); !refused.empty()) {
+        std::cerr << "zebdisk-replay: " << refused << "\n";
+        return platform::exit_status::kWriteFailed;
+    }
     for (const fs::path& made : {dir, dir / "screens"}) {
         if (const std::string why = platform::MakeOutputDirectory(made.string()); !why.empty()) {
             std::cerr << "zebdisk-replay: cannot create " << made.string() << ": " << why << "\n";
@@ -353,7 +354,7 @@ int ExportEdition(const std::string& dirName, const std::string& livePage) {
                 sectionOfKey.push_back(s);
                 scriptAfter.push_back(scriptAfter.back());
             }
-            scriptAfter.push_back(scriptAfter.back() + KeyName(key));
+            scriptAfter.push_back(scriptAfter.back() + platform::KeyScriptName(key));
         }
     }
 
@@ -364,6 +365,12 @@ int ExportEdition(const std::string& dirName, const std::string& livePage) {
     std::vector<std::string> pendingTexts;
     std::string problem;
     std::ostringstream listing;
+    // A failed export takes away what it wrote: a directory with pictures but no contact sheet
+    // would be no export, and the next one would refuse it.
+    std::vector<fs::path> written;
+    const auto removeWritten = [&] {
+        for (const fs::path& file : written) fs::remove(file, ec);
+    };
 
     platform::ReplayOptions options;
     options.keys = keys;
@@ -371,7 +378,7 @@ int ExportEdition(const std::string& dirName, const std::string& livePage) {
     options.frames = platform::FrameFiles::kNone;
     options.watchFrames = [&](const platform::ReplayFrame& frame) {
         const std::vector<std::string> texts =
-            frame.graphics ? GraphicsTexts(frame.texts) : ConsoleTexts(frame.console);
+            frame.graphics ? platform::GraphicsTexts(frame.texts) : platform::ConsoleTexts(frame.console);
         const std::size_t s =
             frame.keysRead == 0
                 ? 0
@@ -412,13 +419,14 @@ int ExportEdition(const std::string& dirName, const std::string& livePage) {
             for (int factor : {1, 2}) {
                 const fs::path file = dir / "screens" / (stem + (factor == 1 ? ".png" : "@2x.png"));
                 if (!WriteScaled(file, frame, factor)) platform::FailWrite(file.string(), errno);
+                written.push_back(file);
             }
         }
         if (frame.occasion == "key" && static_cast<std::size_t>(frame.keysRead) < keys.size()) {
             bool twinkles = false;
             for (const ExportedScreen& shot : shots)
                 if (shot.stem == stem) twinkles = shot.screen->twinkles;
-            tourKeys.push_back({KeyName(keys[frame.keysRead]), stem, twinkles});
+            tourKeys.push_back({platform::KeyScriptName(keys[frame.keysRead]), stem, twinkles});
         }
     };
     const int status =
@@ -431,11 +439,14 @@ int ExportEdition(const std::string& dirName, const std::string& livePage) {
                       std::to_string(tour[s].screens.size()) + " screens, the run showed " +
                       std::to_string(named[s]);
     // A failure to write has been said already; the screens seen are not the matter.
-    if (status == platform::exit_status::kWriteFailed || status == platform::exit_status::kInternalError)
+    if (status == platform::exit_status::kWriteFailed || status == platform::exit_status::kInternalError) {
+        removeWritten();
         return status;
+    }
     if (status != 0 && problem.empty()) problem = "the walk ended with status " + std::to_string(status);
     if (!problem.empty()) {
         std::cerr << "zebdisk-replay: export: " << problem << "\nnew screens of the walk:\n" << listing.str();
+        removeWritten();
         return 1;
     }
 
@@ -444,24 +455,36 @@ int ExportEdition(const std::string& dirName, const std::string& livePage) {
         const char* name;
         std::ofstream stream;
     };
-    std::array<OutFile, 4> files = {
-        {{"index.html", {}}, {"edition.txt", {}}, {"edition.html", {}}, {"tour.txt", {}}}};
-    for (OutFile& file : files) file.stream.open(dir / file.name);
+    std::array<OutFile, kExportFiles.size()> files;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        files[i].name = kExportFiles[i];
+        files[i].stream.open(platform::PartName((dir / files[i].name).string()));
+    }
     WriteIndex(files[0].stream, shots, livePage);
-    WriteTexts(files[1].stream, files[2].stream, shots);
+    WriteTexts(files[1].stream, files[2].stream, shots, livePage);
+    WriteSearchIndex(files[4].stream, shots, livePage);
+    files[5].stream << kEditionSearchScript;
     std::ostream& tourFile = files[3].stream;
-    tourFile << "# key<TAB>screen shown when the key is read<TAB>twinkles\n";
+    tourFile << kTourHeader << '\n';
     for (const TourKey& key : tourKeys)
         tourFile << key.key << '\t' << key.stem << '\t' << (key.twinkles ? "twinkles" : "-") << '\n';
     bool complete = true;
     for (OutFile& file : files) {
+        const std::string path = (dir / file.name).string();
         errno = 0;
         file.stream.close();
-        if (file.stream || !complete) continue;
-        std::cerr << "zebdisk-replay: " << platform::CannotWrite((dir / file.name).string(), errno) << "\n";
+        if (file.stream && complete && platform::FinishPart(path)) {
+            written.push_back(path);
+            continue;
+        }
+        if (complete) std::cerr << "zebdisk-replay: " << platform::CannotWrite(path, errno) << "\n";
+        platform::DropPart(path);
         complete = false;
     }
-    if (!complete) return platform::exit_status::kWriteFailed;
+    if (!complete) {
+        removeWritten();
+        return platform::exit_status::kWriteFailed;
+    }
     std::cout << shots.size() << " screens, " << tourKeys.size() << " keys, written to " << dir.string()
               << "\n";
     return 0;

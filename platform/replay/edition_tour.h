@@ -23,6 +23,7 @@ struct TourScreen {
 struct TourSection {
     std::string_view id;     // file name part, "adventure"
     std::string_view title;  // the section's heading
+    std::string_view name;   // what a reader calls it, short, for a browser tab's title
     std::string_view keys;   // key script: the keys pressed in this section
     std::vector<TourScreen> screens;
 };

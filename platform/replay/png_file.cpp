@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/replay/png_file.h"
+#include "platform/replay/whole_file.h"
 
 namespace platform {
 
@@ -45,7 +46,7 @@ bool WritePng(const std::string& path, int width, int height, std::span<const ui
         errno = EINVAL;
         return false;
     }
-    PngSink sink{std::fopen(path.c_str(), "wb")};
+    PngSink sink{std::fopen(PartName(path).c_str(), "wb")};
     if (!sink.file) return false;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, PngFailed, PngWarning);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
@@ -54,6 +55,7 @@ bool WritePng(const std::string& path, int width, int height, std::span<const ui
         if (png) png_destroy_write_struct(&png, info ? &info : nullptr);
         std::fclose(sink.file);
         errno = sink.error ? sink.error : ENOMEM;
+        DropPart(path);
         return false;
     }
     png_set_write_fn(png, &sink, PngWrite, PngFlush);
@@ -81,9 +83,10 @@ bool WritePng(const std::string& path, int width, int height, std::span<const ui
     errno = 0;
     if (std::fclose(sink.file) != 0) {
         if (!errno) errno = EIO;
+        DropPart(path);
         return false;
     }
-    return true;
+    return FinishPart(path);
 }
 
 }  // namespace platform

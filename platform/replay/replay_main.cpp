@@ -22,6 +22,7 @@ constexpr const char* kUsage =
     "                      [--poll-rounds N] [--audio FILE.wav]\n"
     "       zebdisk-replay --specimen DIR\n"
     "       zebdisk-replay --export DIR [--live-page URL]\n"
+    "       zebdisk-replay --help | --version\n"
     "Runs ZEB-DISK headless: keys come from the script, Delay advances a virtual clock, and DIR gets\n"
     "a frame at every key read, before every screen clear and at the end, plus events.log.\n"
     "--frames changed writes only frames that differ from the last one written, none writes none;\n"
@@ -42,6 +43,14 @@ int UsageError(const std::string& message) {
 int Failed(const std::string& message, int status) {
     std::cerr << "zebdisk-replay: " << message << "\n";
     return status;
+}
+
+// What --help and --version print; a full disk or a closed pipe is not a success.
+int Answer(const char* text) {
+    errno = 0;
+    std::cout << text << std::flush;
+    if (std::cout) return 0;
+    return Failed(platform::CannotWrite("standard output", errno), platform::exit_status::kWriteFailed);
 }
 
 // The whole key script, or why it cannot be read ("Is a directory").
@@ -68,6 +77,7 @@ std::optional<std::string> ReadScript(const std::string& path, std::string& erro
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::KeepStandardStreamsOpen();
     using platform::exit_status::kWriteFailed;
     std::string keysPath, outDir, specimenDir, exportDir, livePage;
     platform::ReplayOptions options;
@@ -122,8 +132,9 @@ int main(int argc, char** argv) {
                 return UsageError(range + ", not " + number);
             options.pollRounds = static_cast<int>(n);
         } else if (arg == "--help" || arg == "-h") {
-            std::cout << kUsage;
-            return 0;
+            return Answer(kUsage);
+        } else if (arg == "--version") {
+            return Answer("zebdisk-replay " ZEB_VERSION "\n");
         } else {
             return UsageError("unknown argument " + arg);
         }
@@ -143,7 +154,7 @@ int main(int argc, char** argv) {
     const std::optional<std::string> script = ReadScript(keysPath, error);
     if (!script) return Failed("cannot read " + keysPath + ": " + error, platform::exit_status::kUsage);
     auto keys = platform::ParseKeyScript(*script, error);
-    if (!keys) return UsageError("key script: " + error);
+    if (!keys) return Failed((keysPath == "-" ? "standard input" : keysPath) + ": " + error, platform::exit_status::kUsage);
     options.keys = std::move(*keys);
 
     if (const std::string why = platform::MakeOutputDirectory(outDir); !why.empty())

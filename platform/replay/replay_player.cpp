@@ -9,18 +9,20 @@
 #include <vector>
 
 #include "platform/program_end.h"
-#include "platform/sound/xmp_module.h"
+#include "platform/replay/whole_file.h"
+#include "platform/sound/module_mixer.h"
 
 namespace platform {
 namespace {
 
-// A 16-bit stereo PCM WAV file whose header is completed when it is closed. A failing write ends
-// the run (see FailWrite); after it nothing more is written.
+// A 16-bit stereo PCM WAV file whose header is completed when it is closed. It is written under
+// its part name (whole_file.h) and given its own once closed. A failing write ends the run (see
+// FailWrite) and removes the part; after it nothing more is written.
 class WavWriter {
 public:
     WavWriter(const std::string& path, int rate) : path_(path), rate_(rate) {
         errno = 0;
-        out_.open(path, std::ios::binary | std::ios::trunc);
+        out_.open(PartName(path), std::ios::binary | std::ios::trunc);
         Check();
         WriteHeader();
         Check();
@@ -30,6 +32,9 @@ public:
         if (failed_ || !out_.is_open()) return;
         out_.seekp(0);
         WriteHeader();
+        out_.close();
+        if (out_) FinishPart(path_);
+        else DropPart(path_);
     }
     WavWriter(const WavWriter&) = delete;
     WavWriter& operator=(const WavWriter&) = delete;
@@ -47,13 +52,19 @@ public:
         WriteHeader();
         out_.close();
         Check();
+        if (!FinishPart(path_)) Fail();
     }
 
 private:
     void Check() {
-        if (out_) return;
+        if (!out_) Fail();
+    }
+    [[noreturn]] void Fail() {
+        const int error = errno;
         failed_ = true;
-        FailWrite(path_, errno);
+        if (out_.is_open()) out_.close();
+        DropPart(path_);
+        FailWrite(path_, error);
     }
     void Put16(uint16_t v) {
         const char bytes[2] = {static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)};
@@ -125,11 +136,11 @@ public:
 
 private:
     uint16_t Start(unsigned device, int rate, bool skipVolumeSlide, bool repeat, const std::string& path) {
-        if (module_) return XmpModule::kAlreadyPlaying;
-        if (device != 0) return XmpModule::kNoOutput;  // 0 is the WAV file; 1 and 255 are no output
-        auto module = std::make_unique<XmpModule>();
+        if (module_) return ModuleMixer::kAlreadyPlaying;
+        if (device != 0) return ModuleMixer::kNoOutput;  // 0 is the WAV file; 1 and 255 are no output
+        auto module = std::make_unique<ModuleMixer>();
         if (const auto status = module->Open(path, rate, repeat, skipVolumeSlide);
-            status != XmpModule::kPlaying)
+            status != ModuleMixer::kPlaying)
             return status;
         module->SetChannelVolumes(volumes_);
         module_ = std::move(module);
@@ -137,7 +148,7 @@ private:
         startMs_ = hooks_.nowMs();
         mixedFrames_ = 0;
         if (!hooks_.audioPath.empty()) wav_ = std::make_unique<WavWriter>(hooks_.audioPath, rate);
-        return XmpModule::kPlaying;
+        return ModuleMixer::kPlaying;
     }
 
     void Stop() {
@@ -162,7 +173,7 @@ private:
 
     ReplayPlayerHooks hooks_;
     std::array<uint8_t, 4> volumes_ = {255, 255, 255, 255};
-    std::unique_ptr<XmpModule> module_;
+    std::unique_ptr<ModuleMixer> module_;
     std::unique_ptr<WavWriter> wav_;
     int rate_ = 0;
     uint64_t startMs_ = 0;

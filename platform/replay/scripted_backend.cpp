@@ -12,6 +12,8 @@
 #include "platform/cp437.h"
 #include "platform/poll_pacer.h"
 #include "platform/program_end.h"
+#include "platform/replay/event_log.h"
+#include "platform/replay/whole_file.h"
 #include "platform/replay/png_file.h"
 #include "platform/replay/replay_player.h"
 
@@ -22,7 +24,7 @@ namespace {
 class ScriptedBackend : public Backend {
 public:
     explicit ScriptedBackend(ReplayOptions options)
-        : options_(std::move(options)), logPath_(options_.outDir + "/events.log"), log_(logPath_) {
+        : options_(std::move(options)), logPath_(options_.outDir + "/events.log"), log_(logPath_), events_(log_) {
         if (!log_) logError_ = errno;
         player_ = MakeReplayPlayer(
             {[this](const std::string& line) { Log(line); }, [this] { return now_; }, options_.audioPath});
@@ -48,7 +50,7 @@ public:
         if (!Deliver(keys)) {
             WriteFrame("end");
             Log("end-of-keys");
-            EndProgram(3);
+            throw RunFailure(exit_status::kOutOfKeys, "the key script ran out while the program waited for a key");
         }
     }
 
@@ -64,6 +66,7 @@ public:
     void KeyRead(uint8_t code) override {
         polls_ = 0;
         ++keysRead_;
+        texts_.KeyRead();
         Log("key " + std::to_string(code));
     }
 
@@ -80,13 +83,12 @@ public:
     void GraphicsChanged() override { changed_ = true; }
 
     void TextDrawn(const DrawnText& text) override {
-        if (!options_.watchFrames) return;
-        const std::string codes(text.codes.begin(), text.codes.end());
-        texts_.push_back({text.x, text.y, text.width, Cp437ToUtf8(codes)});
+        if (options_.watchFrames) texts_.Drawn(text);
     }
 
     void BeforeClearDevice() override {
         if (changed_) WriteFrame("clear");
+        texts_.Cleared();
     }
 
     void ChoiceOffered(const Choice& c) override {
@@ -107,6 +109,7 @@ public:
         if (failed_) return;  // the run ends for that failure; nothing more is written
         if (changed_) WriteFrame("end");
         Log("exit " + std::to_string(exitCode));
+        events_.Flush();
         log_.flush();
         if (!log_) Failed(logPath_, errno);
     }
@@ -115,7 +118,7 @@ private:
     void Log(const std::string& event) {
         if (failed_) return;
         errno = 0;
-        log_ << now_ << ' ' << event << '\n';
+        events_.Add(now_, event);
         if (!log_) Failed(logPath_, logError_ ? logError_ : errno);
     }
 
@@ -165,14 +168,15 @@ private:
     void Watch(std::string_view why) {
         if (graphics_) {
             options_.watchFrames({frames_, why, keysRead_, true, kGraphicsWidth, kGraphicsHeight, graphics_->pixels,
-                                  GraphicsPalette(*graphics_), Console(), texts_, Choices().offered});
+                                  GraphicsPalette(*graphics_), Console(), texts_.SinceKeyOrClear(),
+                                  Choices().offered});
         } else {
             colours_.resize(kTextPixelWidth * kTextPixelHeight);
             RenderTextColours(Console(), true, colours_);
             options_.watchFrames({frames_, why, keysRead_, false, kTextPixelWidth, kTextPixelHeight, colours_, kEgaPalette,
-                                  Console(), texts_, Choices().offered});
+                                  Console(), texts_.SinceKeyOrClear(),
+                                  Choices().offered});
         }
-        texts_.clear();
     }
 
     void WriteFiles(const std::string& base) {
@@ -183,10 +187,15 @@ private:
         } else {
             const TextScreen& screen = Console();
             errno = 0;
-            std::ofstream text(base + ".txt");
+            std::ofstream text(PartName(base + ".txt"));
             if (!text) Failed(base + ".txt", errno);
-            std::ofstream attributes(base + ".attr");
-            if (!attributes) Failed(base + ".attr", errno);
+            std::ofstream attributes(PartName(base + ".attr"));
+            if (!attributes) {
+                const int error = errno;
+                text.close();
+                DropPart(base + ".txt");
+                Failed(base + ".attr", error);
+            }
             for (int row = 0; row < kTextRows; ++row) {
                 for (int column = 0; column < kTextColumns; ++column) {
                     char hex[3];
@@ -196,7 +205,7 @@ private:
                 text << RowText(screen, row, true) << '\n';
                 attributes << '\n';
             }
-            Close(text, base + ".txt");
+            Close(text, base + ".txt", &attributes, base + ".attr");
             Close(attributes, base + ".attr");
             colours_.resize(kTextPixelWidth * kTextPixelHeight);
             RenderTextColours(screen, true, colours_);
@@ -206,10 +215,20 @@ private:
         lastWritten_ = frames_;
     }
 
-    void Close(std::ofstream& file, const std::string& path) {
+    // Closes a frame file written under its part name and gives it its own; on a failure, the
+    // other file of the frame still open (`also`) goes too.
+    void Close(std::ofstream& file, const std::string& path, std::ofstream* also = nullptr,
+               const std::string& alsoPath = {}) {
         errno = 0;
         file.close();
-        if (!file) Failed(path, errno);
+        if (file && FinishPart(path)) return;
+        const int error = errno;
+        DropPart(path);
+        if (also) {
+            also->close();
+            DropPart(alsoPath);
+        }
+        Failed(path, error);
     }
 
     // The files of a frame follow from the cells of a text screen, or from the colour numbers
@@ -241,6 +260,7 @@ private:
     std::string logPath_;
     std::ofstream log_;
     int logError_ = 0;  // why events.log could not be opened
+    EventLog events_;
     bool failed_ = false;
     std::unique_ptr<MusicPlayer> player_;
     uint64_t now_ = 0;
@@ -253,7 +273,7 @@ private:
     bool changed_ = true;
     const GraphicsFrame* graphics_ = nullptr;
     std::vector<uint8_t> colours_;
-    std::vector<TextOnScreen> texts_;  // for the frame watcher
+    ScreenTexts texts_;  // for the frame watcher
     // With FrameFiles::kChanged, what the last frame written showed: a graphics frame, or else
     // the cells of a text screen.
     std::unique_ptr<GraphicsFrame> lastGraphics_;

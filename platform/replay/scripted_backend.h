@@ -13,6 +13,7 @@
 #include "platform/backend.h"
 #include "platform/display.h"
 #include "platform/key_script.h"
+#include "platform/screen_text.h"
 
 namespace platform {
 
@@ -21,12 +22,6 @@ enum class FrameFiles {
     kAll,      // every frame
     kChanged,  // only a frame that differs from the last one written
     kNone,     // none: events.log alone
-};
-
-// A text drawn on the graphics screen, in UTF-8.
-struct TextOnScreen {
-    int x, y, width;
-    std::string text;
 };
 
 // A frame occasion as a frame watcher sees it, whatever files the mode writes.
@@ -39,7 +34,7 @@ struct ReplayFrame {
     std::span<const uint8_t> colours;   // colour numbers, row by row
     const Palette& palette;
     const TextScreen& console;          // the text screen's cells
-    std::span<const TextOnScreen> texts;  // graphics texts drawn since the previous occasion
+    std::span<const TextOnScreen> texts;  // graphics texts drawn since the last key read or clear
     std::span<const Choice> choices;      // the choices on the screen
 };
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/cp437.h"
-#include "platform/sound/xmp_player.h"
+#include "platform/sound/module_player.h"
 
 namespace platform {
 namespace {
@@ -44,7 +44,7 @@ std::string ShortName(const char* name) {
     return Cp437ToUtf8(cp437);
 }
 
-class SystemPlayer : public XmpPlayer {
+class SystemPlayer : public ModulePlayer {
 public:
     ~SystemPlayer() override {
         StopModule();
@@ -79,10 +79,10 @@ public:
 private:
     uint16_t Start(unsigned device, int rate, bool skipVolumeSlide, bool repeat,
                    const std::string& path) override {
-        if (output_ != 0) return XmpModule::kAlreadyPlaying;
+        if (output_ != 0) return ModuleMixer::kAlreadyPlaying;
         if (devices_.empty()) InitPlayer();
-        if (device == kNoSoundDevice || device > systemNames_.size()) return XmpModule::kNoOutput;
-        if (!audioUp_) return XmpModule::kOutputFailed;
+        if (device == kNoSoundDevice || device > systemNames_.size()) return ModuleMixer::kNoOutput;
+        if (!audioUp_) return ModuleMixer::kOutputFailed;
 
         uint16_t status;
         auto module = OpenModule(path, rate, repeat, skipVolumeSlide, status);
@@ -103,16 +103,16 @@ private:
             // No allowed changes: SDL converts our rate and format to whatever the device wants.
             output = SDL_OpenAudioDevice(name, 0, &wanted, &obtained, 0);
         }
-        if (output == 0) return XmpModule::kOutputFailed;
+        if (output == 0) return ModuleMixer::kOutputFailed;
         module_ = std::move(module);
         output_ = output;
         SDL_PauseAudioDevice(output_, 0);
-        return XmpModule::kPlaying;
+        return ModuleMixer::kPlaying;
     }
 
     // SDL's audio thread: mix the next piece straight into SDL's buffer.
     static void Feed(void* module, Uint8* stream, int length) {
-        static_cast<XmpModule*>(module)->Mix(reinterpret_cast<int16_t*>(stream), length / 4);
+        static_cast<ModuleMixer*>(module)->Mix(reinterpret_cast<int16_t*>(stream), length / 4);
     }
 
     bool audioUp_ = false;

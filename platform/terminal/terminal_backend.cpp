@@ -108,7 +108,8 @@ private:
             const Clock::time_point now = Clock::now();
             if (!deadline && !keys.Empty()) return;
             if (deadline && now >= *deadline && !first) return;
-            if (!deadline && inputEnded_ && !decoder_.Pending()) EndProgram(3);  // no key can come any more
+            if (!deadline && inputEnded_ && !decoder_.Pending())  // no key can come any more
+                throw RunFailure(exit_status::kOutOfKeys, "standard input ended while the program waited for a key");
 
             int timeout = deadline ? MsUntil(now, *deadline) : -1;
             if (decoder_.Pending()) {

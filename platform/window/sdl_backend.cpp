@@ -9,11 +9,10 @@
 
 #include <algorithm>
 #include <chrono>
-#include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,7 +20,7 @@
 #include "platform/choices.h"
 #include "platform/cp437.h"
 #include "platform/live/live_window.h"
-#include "platform/poll_pacer.h"
+#include "platform/live/pacing.h"
 #include "platform/program_end.h"
 #include "platform/system_sound/system_player.h"
 #include "platform/window/window_counts.h"
@@ -30,29 +29,17 @@
 namespace platform {
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-// Presenting more often than the display refreshes shows nothing more and would hold up the
-// drawing at every vsync.
-constexpr auto kFrameInterval = std::chrono::milliseconds(16);
-// A 1994 PC took about this long for one OutTextXY. Animations that write a text a character
-// at a time without pausing were seen typing at that pace; text drawn faster than this is held
-// back in the window, a display frame at a time, so they still are.
-constexpr auto kTextPace = std::chrono::microseconds(500);
-// Blinking cells and the cursor change every 250 ms: a 2 Hz blink, as on the VGA text screen.
-constexpr auto kBlinkHalfPeriod = std::chrono::milliseconds(250);
-constexpr auto kPollPause = std::chrono::milliseconds(PollPacer::kPauseMs);
-constexpr auto kLongestWait = std::chrono::seconds(1);
+// A display that went away silently is noticed at the next look, within a second.
+constexpr double kLongestWaitMs = 1000;
 
 constexpr char kTitle[] = "ZEB-DISK 04/94";
 
-class SdlBackend final : public Backend {
+class SdlBackend final : public Backend, private LiveScreen {
 public:
     SdlBackend(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {
         CreateTextures();
         player_ = MakeSystemPlayer();
-        nextBlink_ = Clock::now() + kBlinkHalfPeriod;
-        Present();
+        pacing_.PresentIfDirty();
     }
 
     ~SdlBackend() override { Close(); }
@@ -62,73 +49,34 @@ public:
     bool Usable() const { return textTexture_ && graphicsTexture_; }
 
     void PollInput(KeyQueue& keys) override {
-        keys_ = &keys;
         counts_.Polled();
-        // A loop that polls shows its picture in the pause after each run of polls.
-        if (pacer_.Poll()) PausePolling(keys);
-        const Clock::time_point now = Clock::now();
-        if (now - lastPump_ >= kFrameInterval) Pump(keys);
-        StepBlink(now);
+        pacing_.Poll(keys);
     }
-
-    void WaitInput(KeyQueue& keys) override {
-        keys_ = &keys;
-        pacer_.Paused();
-        // The page is complete: show it now, whatever the frame pace.
-        while (keys.Empty()) {
-            if (dirty_) Present();
-            WaitForEvents(std::nullopt, keys);
-        }
-        if (dirty_) Present();
-    }
-
-    void Sleep(uint16_t ms, KeyQueue& keys) override {
-        keys_ = &keys;
-        pacer_.Paused();
-        const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(ms);
-        for (;;) {
-            Clock::time_point now = Clock::now();
-            PresentIfDue(now);
-            now = Clock::now();
-            if (now >= deadline) return;
-            WaitForEvents(deadline, keys);
-        }
-    }
+    void WaitInput(KeyQueue& keys) override { pacing_.WaitKey(keys); }
+    void Sleep(uint16_t ms, KeyQueue& keys) override { pacing_.Delay(ms, keys); }
 
     void TextChanged(const TextScreen& screen) override {
         screen_ = &screen;
-        Changed();
+        pacing_.Changed();
     }
 
     bool OpenGraphics(const GraphicsFrame& frame) override {
         frame_ = &frame;
-        dirty_ = true;
+        pacing_.SetGraphics(true);
         return true;
     }
 
-    void GraphicsChanged() override { Changed(); }
-
-    void TextDrawn(const DrawnText&) override {
-        const Clock::time_point now = Clock::now();
-        textClock_ = std::max(textClock_, now) + kTextPace;
-        if (textClock_ - now < kFrameInterval) return;
-        // A frame's worth of text ahead of the period pace: show it and let the clock catch up.
-        if (dirty_) Present();
-        while (keys_ && Clock::now() < textClock_) WaitForEvents(textClock_, *keys_);
-    }
+    void GraphicsChanged() override { pacing_.Changed(); }
+    void TextDrawn(const DrawnText&) override { pacing_.TextDrawn(); }
 
     void CloseGraphics() override {
         frame_ = nullptr;
-        dirty_ = true;
+        pacing_.SetGraphics(false);
     }
 
     MusicPlayer& Player() override { return player_ ? *player_ : silent_; }
 
-    void Finish(int exitCode) override {
-        // A failing start leaves its message on the text screen; the window goes, so say it here.
-        if (exitCode != 0 && !frame_ && screen_) ReportScreen(*screen_);
-        Close();
-    }
+    void Finish(int) override { Close(); }
 
 private:
     void CreateTextures() {
@@ -156,64 +104,23 @@ private:
         SDL_Quit();
     }
 
-    // Called after every change of the cells or the frame: while a long page is drawn the window
-    // shows it at the display's pace and keeps answering the desktop.
-    void Changed() {
-        dirty_ = true;
-        if (pacer_.Polling()) return;  // the next pause shows it
-        const Clock::time_point now = Clock::now();
-        if (now - lastPresent_ < kFrameInterval) return;
-        if (keys_) Pump(*keys_);
-        Present();
+    double NowMs() override {
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
     }
 
-    // The pause after a run of polls (see PollPacer): the picture is shown and the program sleeps
-    // until one pause length after the last one ended, or until a key comes. A program slower
-    // than that pace is not held up further.
-    void PausePolling(KeyQueue& keys) {
-        const Clock::time_point deadline = std::max(pauseEnd_ + kPollPause, Clock::now());
-        for (;;) {
-            Clock::time_point now = Clock::now();
-            PresentIfDue(now);
-            now = Clock::now();
-            if (now >= deadline || !keys.Empty()) break;
-            WaitForEvents(deadline, keys);
-        }
-        pauseEnd_ = deadline;
-    }
-
-    void PresentIfDue(Clock::time_point now) {
-        if (dirty_ && now - lastPresent_ >= kFrameInterval) Present();
-    }
-
-    void StepBlink(Clock::time_point now) {
-        if (now < nextBlink_) return;
-        blinkVisible_ = !blinkVisible_;
-        nextBlink_ = now + kBlinkHalfPeriod;
-        if (!frame_) dirty_ = true;
-    }
-
-    // Waits for window events until `deadline` (none: until a key is queued), waking for the
-    // blink and for a picture that is due; handles everything that arrived.
-    void WaitForEvents(std::optional<Clock::time_point> deadline, KeyQueue& keys) {
-        const Clock::time_point now = Clock::now();
-        // A display that went away silently is noticed at the next look, within a second.
-        Clock::time_point wake = std::min(deadline.value_or(Clock::time_point::max()), now + kLongestWait);
-        if (!frame_) wake = std::min(wake, nextBlink_);
-        if (dirty_) wake = std::min(wake, lastPresent_ + kFrameInterval);
-        const auto left = std::chrono::ceil<std::chrono::milliseconds>(wake - now).count();
-        const int timeoutMs = static_cast<int>(std::clamp<long long>(left, 0, INT_MAX));
+    // Waits for window events until `wakeMs` at the latest; handles everything that arrived.
+    void WaitForEvents(double wakeMs, KeyQueue& keys) override {
+        const double left = std::min(wakeMs - NowMs(), kLongestWaitMs);
+        const int timeoutMs = static_cast<int>(std::clamp(std::ceil(left), 0.0, kLongestWaitMs));
         SDL_Event event;
         const bool got = timeoutMs > 0 && SDL_WaitEventTimeout(&event, timeoutMs) == 1;
         counts_.Woke();
         if (got) Handle(event, keys);
-        Pump(keys);
-        StepBlink(Clock::now());
+        TakeEvents(keys);
         counts_.WriteIfAsked();
     }
 
-    void Pump(KeyQueue& keys) {
-        lastPump_ = Clock::now();
+    void TakeEvents(KeyQueue& keys) override {
         SDL_Event event;
         while (SDL_PollEvent(&event)) Handle(event, keys);
     }
@@ -227,16 +134,16 @@ private:
                     case SDL_WINDOWEVENT_EXPOSED:
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
                     case SDL_WINDOWEVENT_SHOWN:
-                    case SDL_WINDOWEVENT_RESTORED: dirty_ = true; break;
+                    case SDL_WINDOWEVENT_RESTORED: pacing_.MarkDirty(); break;
                     default: break;
                 }
                 break;
             case SDL_RENDER_DEVICE_RESET:
                 DestroyTextures();
                 CreateTextures();
-                dirty_ = true;
+                pacing_.MarkDirty();
                 break;
-            case SDL_RENDER_TARGETS_RESET: dirty_ = true; break;
+            case SDL_RENDER_TARGETS_RESET: pacing_.MarkDirty(); break;
             case SDL_KEYDOWN: KeyDown(event.key, keys); break;
             case SDL_TEXTINPUT: QueueTextInput(event.text.text, keys); break;
             case SDL_MOUSEBUTTONUP:
@@ -291,13 +198,11 @@ private:
             SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
             SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
         }
-        dirty_ = true;
+        pacing_.MarkDirty();
     }
 
     // Converts the whole picture, then shows it; the frame cannot change meanwhile (one thread).
-    void Present() {
-        lastPresent_ = Clock::now();
-        dirty_ = false;
+    void Present(bool blinkVisible) override {
         counts_.PictureShown();
         SDL_Texture* texture;
         int width, height;
@@ -311,8 +216,8 @@ private:
             width = kTextPixelWidth;
             height = kTextPixelHeight;
             pixels_.resize(static_cast<std::size_t>(width) * height);
-            RenderText(*screen_, blinkVisible_, pixels_);
-            if (blinkVisible_) DrawTextCursor(*screen_, pixels_);
+            RenderText(*screen_, blinkVisible, pixels_);
+            if (blinkVisible) DrawTextCursor(*screen_, pixels_);
             texture = textTexture_;
         }
         SDL_UpdateTexture(texture, nullptr, pixels_.data(), width * static_cast<int>(sizeof(uint32_t)));
@@ -327,13 +232,6 @@ private:
         SDL_RenderPresent(renderer_);
     }
 
-    static void ReportScreen(const TextScreen& screen) {
-        std::vector<std::string> rows;
-        for (int row = 0; row < kTextRows; ++row) rows.push_back(RowText(screen, row));
-        while (!rows.empty() && rows.back().empty()) rows.pop_back();
-        for (const std::string& row : rows) std::fprintf(stderr, "%s\n", row.c_str());
-    }
-
     SDL_Window* window_;
     SDL_Renderer* renderer_;
     SDL_Texture* textTexture_ = nullptr;
@@ -341,17 +239,9 @@ private:
     const TextScreen* screen_ = &Console();
     const GraphicsFrame* frame_ = nullptr;  // set while graphics mode is shown
     std::vector<uint32_t> pixels_;
-    bool dirty_ = true;
-    bool blinkVisible_ = true;
-    Clock::time_point lastPresent_{};
-    Clock::time_point textClock_{};  // where text output would stand at the period pace
-    Clock::time_point lastPump_{};
-    // The queue the program reads keys from, as it was last handed over; events that come while
-    // the program draws go there too. Until the first read they wait in SDL's queue.
-    KeyQueue* keys_ = nullptr;
-    Clock::time_point nextBlink_{};
-    Clock::time_point pauseEnd_{};
-    PollPacer pacer_;
+    // Events that come while the program draws go into the queue it last handed over; until the
+    // first read they wait in SDL's queue.
+    LivePacing pacing_{*this, true};
     SDL_Rect windowed_{};  // the window's place before it went full screen
     std::unique_ptr<MusicPlayer> player_;
     SilentPlayer silent_;

@@ -17,7 +17,7 @@ command -v chromium >/dev/null || { echo "SKIP: chromium missing (Debian chromiu
 
 "$EDITION/zebdisk-replay" --export "$OUT/edition" || fail "the export failed"
 cd "$OUT/edition" || fail "no export directory"
-for file in index.html edition.txt edition.html tour.txt; do
+for file in index.html edition.txt edition.html tour.txt edition-index.js edition-search.js; do
     [[ -s $file ]] || fail "no $file"
 done
 
@@ -25,7 +25,11 @@ done
 # for every 1:1 one.
 mapfile -t targets < <(grep -o '\(src\|href\)="[^"]*"' index.html | sed 's/^[a-z]*="//; s/"$//' | sort -u)
 for target in "${targets[@]}"; do
-    [[ -f $target ]] || fail "index.html points to $target, which is missing"
+    [[ -f ${target%%#*} ]] || fail "index.html points to $target, which is missing"
+    # A link to a screen's text lands on that screen's part of edition.html.
+    if [[ $target == edition.html#* ]]; then
+        grep -q "<section id=\"${target#*#}\">" edition.html || fail "edition.html has no part $target"
+    fi
 done
 pictures=$(grep -o '<img [^>]*>' index.html | wc -l)
 (( pictures == $(ls screens/*@2x.png | wc -l) )) || fail "$pictures pictures, but not as many 2x pictures"
@@ -63,8 +67,8 @@ iconv -f UTF-8 -t UTF-8 edition.html >/dev/null || fail "edition.html is not UTF
 last=0
 for words in "Herzlich Willkommen zur ZEB-DISK 04/94" "Was fuer eine Sample Rate" "Adventures/ Rollen/ Strategie" \
     "DAS GEHEIMNIS VON BURG NEBELSTEIN" "PLUTONIUM POWER" "-  A K T U E L L  -" \
-    "NAME........ : DAS GESPENST VON BURG EULENFELS" "FILM ART.... : Grusel-Komödie" \
-    "will partout nicht ausziehen: Es poltert, es spukt, und am" "By,By... Call soon for your MAIL-BOX"; do
+    "NAME........ : DAS GESPENST VOM LEUCHTTURM" "FILM ART.... : Grusel-Komödie" \
+    "Das will partout nicht ausziehen: Es poltert, es spukt, und" "By,By... Call soon for your MAIL-BOX"; do
     line=$(grep -n -F -m1 -- "$words" edition.txt | cut -d: -f1)
     [[ -n $line ]] || fail "edition.txt lacks \"$words\""
     (( line > last )) || fail "\"$words\" stands before the text it follows"

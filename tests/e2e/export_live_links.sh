@@ -15,7 +15,8 @@ fail() {
 }
 
 "$EDITION/zebdisk-replay" --export "$OUT/plain" >/dev/null || fail "the export failed"
-grep -q 'index.html#keys=' "$OUT/plain/index.html" && fail "live links without --live-page"
+grep -q 'index.html#keys=' "$OUT/plain/index.html" "$OUT/plain/edition.txt" "$OUT/plain/edition.html" &&
+    fail "live links without --live-page"
 "$EDITION/zebdisk-replay" --export "$OUT/live" --live-page ../index.html >/dev/null || fail "the export with --live-page failed"
 cd "$OUT/live" || fail "no export"
 
@@ -23,15 +24,22 @@ cd "$OUT/live" || fail "no export"
 python3 - index.html >"$OUT/links.txt" <<'PY'
 import re, sys
 html = open(sys.argv[1], encoding="utf-8").read()
-for figure in re.findall(r"<figure>.*?</figure>", html, re.S):
+for figure in re.findall(r"<figure[ >].*?</figure>", html, re.S):
     picture = re.search(r'<a href="(screens/[^"]*\.png)"', figure).group(1)
     live = re.search(r'<a href="\.\./index\.html(?:#keys=([^"]*))?">live</a>', figure)
     if live:
         print(picture + "\t" + (live.group(1) or ""))
 PY
-screens=$(grep -c '<figure>' index.html)
+screens=$(grep -c '<figure[ >]' index.html)
 links=$(wc -l <"$OUT/links.txt")
 [[ $links -eq $screens && $screens -gt 0 ]] || fail "$links live links for $screens screens"
+# The texts link to the same pages: edition.txt and edition.html name each screen's live link in
+# the contact sheet's order.
+diff <(cut -f2 "$OUT/links.txt") <(sed -n 's|^live: \.\./index\.html\(#keys=\)\{0,1\}||p' edition.txt) >/dev/null ||
+    fail "edition.txt's live links are not the contact sheet's"
+diff <(cut -f2 "$OUT/links.txt") <(grep -o '<h3>.*<a href="\.\./index\.html[^"]*">live</a>' edition.html |
+    sed 's|.*<a href="\.\./index\.html\(#keys=\)\{0,1\}\([^"]*\)">live</a>|\2|') >/dev/null ||
+    fail "edition.html's live links are not the contact sheet's"
 
 twinkling=$(awk -F'\t' '$3 == "twinkles" { print "screens/" $2 ".png" }' tour.txt | sort -u)
 checked=0

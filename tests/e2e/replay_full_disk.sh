@@ -2,7 +2,8 @@
 # zebdisk-replay on a full disk (a 150 KB tmpfs): whatever it was writing (frames, events.log,
 # the WAV, the export, the font specimens), it ends with status 4 and names the file and "No
 # space left on device", once; never status 0, never libpng's own messages, and an export does
-# not list its screens as if the program had changed.
+# not list its screens as if the program had changed. No half file stays behind: every picture
+# and text frame there is whole, the WAV is gone, and a failed export takes its pictures away.
 # Needs to mount: as root, or else in a user namespace of its own (unshare); where neither is
 # allowed it is skipped (status 77).
 # Usage: replay_full_disk.sh EDITION_DIR
@@ -34,8 +35,10 @@ mounted=1
 printf 'ja9' >"$WORK/music.keys"
 for ((i = 0; i < 300; i++)); do printf 'px' >>"$WORK/music.keys"; done  # PD tip and back
 printf 'q{Enter}' >>"$WORK/music.keys"
+# Keys that open nothing, never the same few in a row: events.log writes a line for each (a run
+# of rounds alike would take one line).
 printf 'n' >"$WORK/long.keys"
-for ((i = 0; i < 3000; i++)); do printf 'px' >>"$WORK/long.keys"; done
+for ((i = 0; i < 3000; i++)); do printf '0123456789' >>"$WORK/long.keys"; done
 printf 'q{Enter}' >>"$WORK/long.keys"
 
 cases=(
@@ -64,6 +67,16 @@ for line in "${cases[@]}"; do
     [[ $said == "zebdisk-replay: cannot write "$file": No space left on device" ]] ||
         fail "$what: said \"$said\""
     grep -q "new screens" "$WORK/stdout" "$WORK/stderr" && fail "$what: listed the screens as new"
+    leftovers=$(find "$DISK" -name '*.part')
+    [[ -z $leftovers ]] || fail "$what: left $leftovers"
+    while IFS= read -r -d '' png; do
+        [[ $(tail -c 8 "$png" | od -An -t x1 | tr -d ' \n') == 49454e44ae426082 ]] || fail "$what: $png is cut off"
+    done < <(find "$DISK" -name '*.png' -print0)
+    while IFS= read -r -d '' text; do
+        [[ $(wc -l <"$text") == 25 ]] || fail "$what: $text is cut off ($(wc -l <"$text") lines)"
+    done < <(find "$DISK" \( -name '*.txt' -o -name '*.attr' \) -print0)
+    [[ -e $DISK/a.wav ]] && fail "$what: the WAV that could not be written stays"
+    [[ -z $(find "$DISK/export" -name '*.png' 2>/dev/null) ]] || fail "$what: the failed export left its pictures"
     echo "ok: $what -> $said"
 done
 echo "PASS"

@@ -46,6 +46,20 @@ xdotool key 9
 wait_for_screen 60 shows_screen 01-start-07-main-menu || fail "the main menu did not appear: $(cat "$SHOTS/compare.txt")"
 lose_display "the main menu waiting, music playing" 5
 
+# With its standard error closed the program still ends with 5: the X connection must not take
+# descriptor 2 and get the message (the program would die writing it into the broken socket).
+start_own_xvfb
+start_magazine "$EDITION" closed
+wait_for_screen 20 welcome_shown || fail "the welcome screen did not appear"
+: >"$SHOTS/stderr.txt"
+kill -TERM "$XVFB_PID"
+wait "$XVFB_PID" 2>/dev/null
+XVFB_PID=""
+wait_for_exit 10
+[[ -n "$ZEB_EXIT" ]] || fail "with standard error closed, the program went on after its display had gone"
+[[ $ZEB_EXIT == 5 ]] || fail "with standard error closed: exit status $ZEB_EXIT, not 5"
+progress "ok: the welcome screen waiting, standard error closed (status 5)"
+
 # Closing races the server's end: the program may be anywhere in closing its window, in text
 # mode or in graphics.
 for round in 1 2 3 4; do

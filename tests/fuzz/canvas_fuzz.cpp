@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/program_state.h"
 #include "graphics/canvas.h"
 #include "graphics/graphics_start.h"
 #include "graphics/stroke_font.h"
+#include "platform/program_wide.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ private:
 };
 
 void Open() {
-    ResetProgramState();
+    platform::ResetProgramWide();
     for (const graphics::StrokeFontData* font :
          {&graphics::kGothicFont, &graphics::kTriplexFont, &graphics::kSansSerifFont, &graphics::kSmallFont})
         RegisterBGIfont(*font);

@@ -9,15 +9,15 @@
 #include <vector>
 #include <array>
 
-#include "platform/sound/xmp_module.h"
+#include "platform/sound/module_mixer.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     static const std::string path = "/tmp/zebdisk-fuzz-" + std::to_string(getpid()) + ".mod";
     std::ofstream(path, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data),
                                                                    static_cast<std::streamsize>(size));
-    platform::XmpModule module;
+    platform::ModuleMixer module;
     const bool skipVolumeSlide = size > 0 && (data[0] & 1);
-    if (module.Open(path, 8000, true, skipVolumeSlide) != platform::XmpModule::kPlaying) return 0;
+    if (module.Open(path, 8000, true, skipVolumeSlide) != platform::ModuleMixer::kPlaying) return 0;
     std::vector<int16_t> buffer(2 * 512);
     for (int round = 0; round < 8; ++round) {
         if (!module.Mix(buffer.data(), 512)) break;

@@ -1,6 +1,6 @@
 // Text made at run time cannot be drawn as if it were the program's own; it goes through the
 // conversion that shows '?' for what the PC lacks.
-// stops the build with: could not convert
+// stops the build with: could not convert | no known conversion
 #include <string>
 
 #include "graphics/canvas.h"

@@ -196,12 +196,41 @@ std::vector<Event> ReadEvents(const std::filesystem::path& out) {
     std::vector<Event> events;
     std::ifstream log(out / "events.log");
     std::string line;
+    int lastFrame = 0;
     while (std::getline(log, line)) {
         Event e;
         std::istringstream fields(line);
         fields >> e.ms >> e.name;
         std::getline(fields >> std::ws, e.args);
-        events.push_back(e);
+        if (e.name == "frame") lastFrame = std::stoi(e.args);
+        if (e.name != "repeat") {
+            events.push_back(e);
+            continue;
+        }
+        // "repeat LINES ROUNDS": the LINES events before it come ROUNDS more times, as far apart
+        // as they were, the frames among them numbered on.
+        std::size_t lines = 0;
+        uint64_t rounds = 0;
+        std::istringstream(e.args) >> lines >> rounds;
+        if (lines == 0 || lines > events.size()) throw std::runtime_error("events.log: " + line);
+        const std::vector<Event> round(events.end() - static_cast<std::ptrdiff_t>(lines), events.end());
+        const uint64_t before = events.size() > lines ? events[events.size() - lines - 1].ms : 0;
+        for (uint64_t r = 0; r < rounds; ++r) {
+            uint64_t previous = before;
+            for (const Event& event : round) {
+                Event copy = event;
+                copy.ms = events.back().ms + (event.ms - previous);
+                previous = event.ms;
+                if (copy.name == "frame") {
+                    char number[16];
+                    std::snprintf(number, sizeof number, "%04d", ++lastFrame);
+                    const std::size_t rest = copy.args.find_first_not_of("0123456789");
+                    copy.args = number + (rest == std::string::npos ? std::string() : copy.args.substr(rest));
+                }
+                events.push_back(copy);
+            }
+        }
+        if (events.back().ms != e.ms) throw std::runtime_error("events.log: a repeat ends at another time: " + line);
     }
     return events;
 }

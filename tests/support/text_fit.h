@@ -1,7 +1,10 @@
-// Measuring content lines against their boxes.
+// Measuring content lines against their boxes, and the texts of a page against each other.
 #pragma once
 
+#include <set>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "content/text_table.h"
@@ -14,5 +17,38 @@ std::vector<std::string> Overruns(const content::TextTable& table);
 
 // Pen travel of a text in a style, in pixels.
 int WidthIn(const content::TextStyle& style, std::string_view text);
+
+// A pixel rectangle, right and bottom edges excluded.
+struct Box {
+    int left = 0, top = 0, right = 0, bottom = 0;
+    bool Empty() const { return right <= left || bottom <= top; }
+    bool Meets(const Box& other) const {
+        return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
+    }
+};
+
+// A text as a page drew it: its UTF-8 and the ink box of each glyph that has ink, from the
+// font's strokes (or bitmap rows) at the scale in force when it was drawn.
+struct DrawnTextBoxes {
+    int x = 0, y = 0;
+    std::string text;
+    std::vector<Box> glyphs;
+    std::set<std::pair<int, int>> ink;  // the pixels its strokes or rows cover
+    Box Bounds() const;
+};
+
+// The glyph boxes of a text drawn now at (x, y) in the Canvas's current font and scale.
+DrawnTextBoxes MeasureDrawnText(int x, int y, std::span<const uint8_t> codes);
+
+// Texts of one screen whose glyphs' boxes meet and whose ink touches (a pixel of one on or next
+// to one of the other): "<a> (x, y) meets <b> (x, y)". A text
+// drawn again at the same place or up to six pixels off (a shadow, a redraw) is no collision,
+// nor are two texts of which one continues the other on its line (a coloured initial). Only
+// pairs with at least one of `ours` (the edition's own lines, by their UTF-8) are looked at.
+std::vector<std::string> Collisions(const std::vector<DrawnTextBoxes>& screen, const std::set<std::string>& ours);
+
+// The whole edition in reading order, in process: the texts of every screen, one list per
+// screen (a screen ends where the program clears it).
+std::vector<std::vector<DrawnTextBoxes>> EditionScreensTexts();
 
 }  // namespace zebtest

@@ -1,15 +1,18 @@
 // The edition in Debian's Chromium (headless, driven through the DevTools protocol by
 // puppeteer-core): the page opened from disk walks the archive export's tour with real key
 // events, and at every key the canvas must hold exactly the export's picture of that screen.
-// Then the sound (non-silent while the music plays, silent after the fade), the restart after the
-// end, and the deep links, a good one and a bad one. Prints the figures it measured on the way.
-// The same tour by taps on an emulated phone (portrait and landscape) and by mouse clicks.
+// At every key, too, the page's text of the screen is the export's (document_checks.js). Then the
+// sound (non-silent while the music plays, silent after the fade), the restart after the end, the
+// deep links, a good one and a bad one, the address of every screen with Back and Forward, and
+// the search. The same tour by taps on an emulated phone (portrait and landscape) and by mouse
+// clicks. Prints the figures it measured on the way.
 // Usage: node browser_tour.js SITE_DIR [ZEBDISK_REPLAY]
 'use strict';
 const fs = require('fs');
 const path = require('path');
 const zlib = require('zlib');
 const puppeteer = require('puppeteer-core');
+const documentChecks = require('./document_checks');
 
 const site = path.resolve(process.argv[2] || 'build-web/site');
 const indexUrl = 'file://' + path.join(site, 'index.html');
@@ -19,6 +22,27 @@ const replay = path.resolve(process.argv[3] || 'build/edition/zebdisk-replay');
 function fail(message) {
   console.error('FAIL: ' + message);
   process.exit(1);
+}
+
+// Every wait is a bound for a hang, not for speed: ZEB_TIME_SCALE stretches them all for a busy
+// or a slow machine.
+const timeScale = Number(process.env.ZEB_TIME_SCALE) || 1;
+const started = Date.now();
+function progress(message) {
+  console.log(`[${Math.round((Date.now() - started) / 1000)} s] ${message}`);
+}
+
+// A failing wait keeps what the canvas showed, as a PNG, and says where it is.
+async function failShowing(page, message) {
+  try {
+    const shot = path.join(require('os').tmpdir(), `browser-tour-${process.pid}.png`);
+    const data = await page.evaluate(() => document.getElementById('screen').toDataURL('image/png'));
+    fs.writeFileSync(shot, Buffer.from(data.replace(/^data:image\/png;base64,/, ''), 'base64'));
+    message += ` (the canvas as it was: ${shot})`;
+  } catch (e) {
+    message += ' (no picture of the canvas: ' + e.message + ')';
+  }
+  fail(message);
 }
 
 // A PNG of the export (8-bit or less, indexed) as RGB bytes.
@@ -76,6 +100,7 @@ function readPng(file) {
 function compareInPage() {
   const want = window.__want;
   const canvas = document.getElementById('screen');
+  if (!canvas) return 'no edition at ' + location.href;
   if (canvas.width !== want.width || canvas.height !== want.height)
     return `canvas ${canvas.width}x${canvas.height}, picture ${want.width}x${want.height}`;
   const have = canvas.getContext('2d').getImageData(0, 0, want.width, want.height).data;
@@ -106,14 +131,14 @@ async function expectScreen(page, stem, options = {}, seconds = 30) {
     window.__want = want;
     window.__compare = new Function('return (' + want.compare + ')()');
   }, { ...picture, ...options, compare: compareInPage.toString() });
-  const deadline = Date.now() + seconds * 1000;
+  const deadline = Date.now() + seconds * timeScale * 1000;
   let last = '';
   while (Date.now() < deadline) {
     last = await page.evaluate(() => window.__compare());
     if (last === '') return;
     await new Promise((resolve) => setTimeout(resolve, 50));
   }
-  fail(`the page does not show ${stem}: ${last}`);
+  await failShowing(page, `the page does not show ${stem} after ${seconds * timeScale} s: ${last}`);
 }
 
 // The tour's key notation as puppeteer's key names.
@@ -127,9 +152,9 @@ function keyName(key) {
 
 async function waitFor(page, predicate, what, seconds = 20, ...args) {
   try {
-    await page.waitForFunction(predicate, { timeout: seconds * 1000, polling: 50 }, ...args);
+    await page.waitForFunction(predicate, { timeout: seconds * timeScale * 1000, polling: 50 }, ...args);
   } catch (e) {
-    fail(what);
+    await failShowing(page, what);
   }
 }
 
@@ -283,6 +308,7 @@ async function pointerTour(browser, tour, errors, { name, viewport, touch }) {
   if (!fs.existsSync(path.join(archive, 'tour.txt'))) fail('no ' + archive + '/tour.txt (make web)');
   const tour = fs.readFileSync(path.join(archive, 'tour.txt'), 'utf8').split('\n')
     .filter((line) => line && !line.startsWith('#')).map((line) => line.split('\t'));
+  const checks = documentChecks({ archive, fail, expectScreen, keyName });
 
   const args = ['--mute-audio'];
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');  // Chromium refuses root otherwise
@@ -296,7 +322,7 @@ async function pointerTour(browser, tour, errors, { name, viewport, touch }) {
 
     // The picture fills a 640x480 viewport 1:1.
     await page.goto(indexUrl);
-    await waitFor(page, () => window.zeb && zeb.firstPictureMs !== null, 'no picture 10 s after loading', 10);
+    await waitFor(page, () => window.zeb && zeb.firstPictureMs !== null, 'no picture 30 s after loading', 30);
     figures.welcomeMs = await page.evaluate(() => zeb.firstPictureMs);
     const box = await page.evaluate(() => {
       const r = document.getElementById('screen').getBoundingClientRect();
@@ -306,12 +332,13 @@ async function pointerTour(browser, tour, errors, { name, viewport, touch }) {
 
     // The whole tour; after the sound setup's rate, the music must be audible.
     let pressed = 0, heard = false;
-    const started = Date.now();
+    const tourStarted = Date.now();
     for (const [key, stem, flags] of tour) {
       const options = { twinkles: flags === 'twinkles' };
       // The replay lists its own two devices, the page the browser's: only the header (12 rows) is alike.
       if (stem.endsWith('-device-dialog')) options.top = 192;
       await expectScreen(page, stem, options);
+      await checks.expectText(page, stem);
       if (stem.endsWith('-main-menu') && !heard) {
         const peak = await loudness(page);
         if (!(peak > 0.01)) fail(`the music is silent after the sound setup (peak ${peak})`);
@@ -320,10 +347,11 @@ async function pointerTour(browser, tour, errors, { name, viewport, touch }) {
       }
       await page.keyboard.press(keyName(key));
       ++pressed;
+      progress(`screen ${pressed} of ${tour.length}: ${stem}, key ${key}`);
     }
     await waitFor(page, () => /zu Ende/.test(document.getElementById('message').textContent),
                   'no word of how to start again after the farewell');
-    figures.tourSeconds = (Date.now() - started) / 1000;
+    figures.tourSeconds = (Date.now() - tourStarted) / 1000;
     // The fade: the last block played is a small part of the loudest of the blocks before it
     // (about 1.3 s of music at 8000 Hz); then the sound stops altogether.
     const after = await page.evaluate(() => ({ audio: zeb.audio, peaks: zeb.peaks }));
@@ -340,7 +368,8 @@ async function pointerTour(browser, tour, errors, { name, viewport, touch }) {
     await page.keyboard.press('x');
     await expectScreen(page, tour[0][1], {}, 10);
     await waitFor(page, () => document.getElementById('message').textContent === '', 'the end message stays');
-    console.log(`PASS: tour of ${pressed} keys, every screen as exported; music on and silent after the fade; restart`);
+    if (await page.evaluate(() => location.hash !== '')) fail('after the restart the address is ' + page.url());
+    console.log(`PASS: tour of ${pressed} keys, every screen and its text as exported; music on and silent after the fade; restart`);
 
     // The same tour by taps on a phone, upright and turned, and by mouse on a desktop.
     const phone = { deviceScaleFactor: 3, isMobile: true, hasTouch: true };
@@ -387,6 +416,7 @@ async function pointerTour(browser, tour, errors, { name, viewport, touch }) {
     figures.idleWelcome = await idleCpu(browser, page, 5);
     await open('#keys=n');
     await expectScreen(page, mainMenu);
+    figures.menuLinkMs = await page.evaluate(() => zeb.firstPictureMs - zeb.startedMs);
     figures.idleMenu = await idleCpu(browser, page, 5);
     await open('#keys=ja3');
     await expectScreen(page, mainMenu);
@@ -416,6 +446,14 @@ async function pointerTour(browser, tour, errors, { name, viewport, touch }) {
     console.log('PASS: deep links (#keys=nP opens the PD tip; the contact sheet\'s link opens ' + twinkling +
                 '; a bad one is named on the page)');
 
+    // The address of every screen, the search, the text beside the picture.
+    figures.backMs = await checks.backAndForward(page, indexUrl, tour);
+    figures.pastedLinkMs = await checks.pastedLink(page, indexUrl, tour);
+    await checks.typing(page, indexUrl, tour);
+    await checks.search(page, indexUrl, 'file://' + path.join(archive, 'index.html'), tour);
+    const pdTip = tour.find(([, stem]) => /-pd-tip-01-/.test(stem))[1];
+    await checks.textPanel(page, indexUrl, pdTip);
+
     // The whole tour as one deep link: keys as fast as the program asks for them (the stars
     // get theirs after 1000 polls, as in the replay), for the drawing time.
     await open('#keys=' + encodeURIComponent(tour.map(([key]) => key).join('')));
@@ -439,7 +477,7 @@ async function pointerTour(browser, tour, errors, { name, viewport, touch }) {
     await browser.close();
   }
   const sizes = {};
-  for (const file of ['index.html', 'zebdisk.js', 'zebdisk-page.js', 'zeb1.mod']) {
+  for (const file of ['index.html', 'zebdisk.js', 'zebdisk-page.js', 'zebdisk-document.js', 'zeb1.mod']) {
     const data = fs.readFileSync(path.join(site, file));
     sizes[file] = { bytes: data.length, gzip: zlib.gzipSync(data, { level: 9 }).length };
   }

@@ -10,14 +10,12 @@ skip_without() {
     done
 }
 
-# Re-runs the calling script inside its own Xvfb (large enough for the window's 2x size), so the
-# test never types into a developer's desktop.
+# Runs the calling script's window in an Xvfb of its own (large enough for the window's 2x size),
+# so the test never types into a developer's desktop. The server says which display it took
+# (-displayfd), so tests started together never race for one, as xvfb-run -a's do.
 window_run_in_xvfb() {
-    if [[ -z "${ZEB_WINDOW_TEST_XVFB:-}" ]]; then
-        skip_without xvfb-run Xvfb xdotool xwd od awk
-        rm -rf "$SHOTS"
-        ZEB_WINDOW_TEST_XVFB=1 exec xvfb-run -a -s "-screen 0 1600x1200x24 -nolisten tcp" bash "$0" "$@"
-    fi
+    skip_without Xvfb xdotool xwd od awk
+    start_own_xvfb
 }
 
 # xdotool types non-ASCII letters (the umlauts) only in a UTF-8 locale, which a fresh system or a
@@ -25,13 +23,13 @@ window_run_in_xvfb() {
 export LC_ALL=C.UTF-8
 unset LANGUAGE
 
-# An X server of the test's own that it may stop (xvfb-run's cannot be); sets DISPLAY and XVFB_PID.
+# An X server of the test's own, which it may also stop; sets DISPLAY and XVFB_PID.
 start_own_xvfb() {
     local number="$SHOTS/display"
     rm -f "$number"
     Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$number" >"$SHOTS/xvfb.txt" 2>&1 &
     XVFB_PID=$!
-    for ((i = 0; i < 200; i++)); do
+    for ((i = 0; i < 200 * TIME_SCALE; i++)); do
         [[ -s $number ]] && break
         sleep 0.1
     done
@@ -76,17 +74,23 @@ fail() {
     exit 1
 }
 
-# Starts the program from the edition directory; sets ZEB_PID and WID.
+# Starts the program from the edition directory; sets ZEB_PID and WID. With "closed" as $2 its
+# standard error is closed, as a desktop launcher or a careless script may leave it.
 start_magazine() {
-    local edition=$1
+    local edition=$1 streams=${2:-}
     [[ -x "$edition/zebdisk" ]] || fail "no program at $edition/zebdisk"
     time_scale_for "$edition/zebdisk"
     rm -f "$SHOTS/counts.txt"
     # In a sanitizer build, leak checking is off for the window's process only: the X server's GL
     # driver (a module unloaded before the check runs) and libdbus leave allocations behind that
     # cannot be told apart from ours. Memory errors and undefined behaviour are still caught.
-    (cd "$edition" && ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" ZEBDISK_COUNTS="$SHOTS/counts.txt" \
-        exec ./zebdisk >"$SHOTS/stdout.txt" 2>"$SHOTS/stderr.txt") &
+    if [[ $streams == closed ]]; then
+        (cd "$edition" && ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" ZEBDISK_COUNTS="$SHOTS/counts.txt" \
+            exec ./zebdisk >"$SHOTS/stdout.txt" 2>&-) &
+    else
+        (cd "$edition" && ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" ZEBDISK_COUNTS="$SHOTS/counts.txt" \
+            exec ./zebdisk >"$SHOTS/stdout.txt" 2>"$SHOTS/stderr.txt") &
+    fi
     ZEB_PID=$!
     WID=$(timeout $((20 * TIME_SCALE)) xdotool search --sync --name "^$WINDOW_TITLE\$" 2>/dev/null | head -1)
     [[ -n "$WID" ]] || fail "no window titled \"$WINDOW_TITLE\" appeared"

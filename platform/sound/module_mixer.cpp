@@ -1,4 +1,4 @@
-#include "platform/sound/xmp_module.h"
+#include "platform/sound/module_mixer.h"
 
 #include <xmp.h>
 
@@ -21,11 +21,11 @@ int MixerChannelVolume(uint8_t volume) {
     return (volume * 100 + 127) / 255;
 }
 
-XmpModule::XmpModule() : context_(xmp_create_context()) {
+ModuleMixer::ModuleMixer() : context_(xmp_create_context()) {
     for (auto& v : volumes_) v.store(255, std::memory_order_relaxed);
 }
 
-XmpModule::~XmpModule() {
+ModuleMixer::~ModuleMixer() {
     if (loaded_) {
         xmp_end_player(Context(context_));
         xmp_release_module(Context(context_));
@@ -33,7 +33,7 @@ XmpModule::~XmpModule() {
     xmp_free_context(Context(context_));
 }
 
-XmpModule::Status XmpModule::Open(const std::string& path, int rate, bool repeat, bool skipVolumeSlide) {
+ModuleMixer::Status ModuleMixer::Open(const std::string& path, int rate, bool repeat, bool skipVolumeSlide) {
     if (loaded_) {
         xmp_end_player(Context(context_));
         xmp_release_module(Context(context_));
@@ -67,11 +67,11 @@ XmpModule::Status XmpModule::Open(const std::string& path, int rate, bool repeat
     return kPlaying;
 }
 
-void XmpModule::SetChannelVolumes(const std::array<uint8_t, 4>& volumes) {
+void ModuleMixer::SetChannelVolumes(const std::array<uint8_t, 4>& volumes) {
     for (std::size_t i = 0; i < volumes.size(); ++i) volumes_[i].store(volumes[i], std::memory_order_relaxed);
 }
 
-bool XmpModule::Mix(int16_t* out, int frames) {
+bool ModuleMixer::Mix(int16_t* out, int frames) {
     const std::size_t bytes = static_cast<std::size_t>(frames) * 2 * sizeof(int16_t);
     if (!loaded_ || ended_) {
         std::memset(out, 0, bytes);
@@ -92,14 +92,14 @@ bool XmpModule::Mix(int16_t* out, int frames) {
     return true;
 }
 
-int XmpModule::LoopCount() const {
+int ModuleMixer::LoopCount() const {
     if (!loaded_) return 0;
     xmp_frame_info info;
     xmp_get_frame_info(Context(context_), &info);
     return info.loop_count;
 }
 
-int XmpModule::DurationMs() const {
+int ModuleMixer::DurationMs() const {
     if (!loaded_) return 0;
     xmp_frame_info info;
     xmp_get_frame_info(Context(context_), &info);

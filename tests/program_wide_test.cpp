@@ -1,7 +1,10 @@
 // A run starts from the program-wide state: after a reset nothing of an earlier run is left.
-#include "app/program_state.h"
+#include "platform/program_wide.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <utility>
 
 #include "app/music_control.h"
 #include "app/program.h"
@@ -12,14 +15,14 @@
 #include "graphics/text_size.h"
 #include "platform/console.h"
 #include "platform/keyboard.h"
-#include "tests/support/forget_program_state.h"
+#include "tests/support/fake_backend.h"
 
 namespace {
 
 TEST(ProgramState, AResetLeavesNothingOfTheRunBefore) {
-    zebtest::ForgetProgramState();
+    platform::ResetProgramWide();
     const uint32_t firstRandom = Random(1000);
-    zebtest::ForgetProgramState();
+    platform::ResetProgramWide();
 
     // What a run leaves behind, in every part of the program.
     SoundAnswer = 'J';
@@ -39,8 +42,16 @@ TEST(ProgramState, AResetLeavesNothingOfTheRunBefore) {
     graphics::UseFillRowPainter(graphics::FillRowPainters().back());
     SetFillStyle(9, 14);
     FloodFill(320, 240, 15);
+    struct Watched : zebtest::FakeBackend {
+        explicit Watched(bool& gone) : gone_(gone) {}
+        ~Watched() override { gone_ = true; }
+        bool& gone_;
+    };
+    bool backendGone = false;
+    platform::InstallBackend(std::make_unique<Watched>(backendGone));
 
-    ResetProgramState();
+    platform::ResetProgramWide();
+    EXPECT_TRUE(backendGone) << "the headless backend serves again";
     EXPECT_EQ(SoundAnswer, 0);
     EXPECT_EQ(SoundSettings.mixRate, 0);
     EXPECT_EQ(platform::Console().textColor, 7);

@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "platform/music_player.h"
-#include "platform/sound/xmp_module.h"
+#include "platform/sound/module_mixer.h"
 
 namespace platform {
 
-class XmpPlayer : public MusicPlayer {
+class ModulePlayer : public MusicPlayer {
 public:
     void ChooseOutputDevice(uint16_t& device) override;
     void SetChannelVolumes(uint16_t c1, uint16_t c2, uint16_t c3, uint16_t c4) override;
@@ -29,12 +29,12 @@ protected:
 
     // The module at `path`, ready to mix at `rate` with the volumes set so far; null with the
     // reason in `status` when it cannot be opened.
-    std::unique_ptr<XmpModule> OpenModule(const std::string& path, int rate, bool repeat,
+    std::unique_ptr<ModuleMixer> OpenModule(const std::string& path, int rate, bool repeat,
                                           bool skipVolumeSlide, uint16_t& status) const;
 
     std::vector<OutputDevice> devices_;
     std::array<uint8_t, 4> volumes_ = {255, 255, 255, 255};
-    std::unique_ptr<XmpModule> module_;
+    std::unique_ptr<ModuleMixer> module_;
 };
 
 }  // namespace platform

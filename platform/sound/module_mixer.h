@@ -9,7 +9,7 @@
 
 namespace platform {
 
-class XmpModule {
+class ModuleMixer {
 public:
     // Why a module does not play; the player reports these as StartModule's status.
     enum Status : uint16_t {
@@ -21,10 +21,10 @@ public:
         kBadRate = 5,
     };
 
-    XmpModule();
-    ~XmpModule();
-    XmpModule(const XmpModule&) = delete;
-    XmpModule& operator=(const XmpModule&) = delete;
+    ModuleMixer();
+    ~ModuleMixer();
+    ModuleMixer(const ModuleMixer&) = delete;
+    ModuleMixer& operator=(const ModuleMixer&) = delete;
 
     // Loads the file and gets it ready to mix at `rate` Hz. `repeat`: after the last position the
     // song goes on from the first one, for ever; otherwise Mix returns silence after the end.

@@ -1,0 +1,95 @@
+// The edition's search, for the contact sheet and the browser edition alike: every screen's text
+// (edition-index.js, written beside it by the export) searched for all the words asked, and the
+// screens that hold them listed as links. Also names the screen a text belongs to, for the
+// browser tab's title. zebdisk-replay --export writes this file.
+'use strict';
+window.ZebSearch = (function () {
+  const edition = window.zebEdition || { screens: [] };
+
+  // Case, accents and runs of blanks do not matter: "grüße" finds "GRÜSSE" and "Grusse".
+  function fold(text) {
+    return text.toLowerCase().replace(/ß/g, 'ss').normalize('NFD').replace(/[\u0300-\u036f]/g, '')
+      .replace(/\s+/g, ' ').trim();
+  }
+  const folded = edition.screens.map((screen) => screen.text.map(fold));
+
+  function words(query) {
+    return fold(query).split(' ').filter((word) => word.length > 0);
+  }
+
+  // The screens whose text holds every word, in reading order, each with its first line that
+  // holds the first word.
+  function find(query) {
+    const asked = words(query);
+    if (!asked.length) return [];
+    const found = [];
+    edition.screens.forEach((screen, i) => {
+      const all = folded[i].join('\n');
+      if (!asked.every((word) => all.includes(word))) return;
+      const line = folded[i].findIndex((text) => text.includes(asked[0]));
+      found.push({ screen, line: line >= 0 ? screen.text[line] : '' });
+    });
+    return found;
+  }
+
+  // The screen of the edition a screen's text is, or null: the one sharing the most lines with
+  // it, if that is most of them; of screens alike, the one these keys open.
+  function screenOf(lines, keys) {
+    const have = new Set(lines.map(fold).filter((line) => line));
+    if (!have.size) return null;
+    let best = null, bestShare = 0.5;
+    edition.screens.forEach((screen, i) => {
+      const shared = folded[i].filter((line) => have.has(line)).length;
+      const share = shared / Math.max(have.size, folded[i].length);
+      if (share > bestShare || (share === bestShare && best && screen.keys === keys && best.keys !== keys)) {
+        best = screen;
+        bestShare = share;
+      }
+    });
+    return best;
+  }
+
+  // The browser tab's title for a screen.
+  function title(screen) {
+    if (!screen) return 'ZEB-DISK 04/94';
+    return 'ZEB-DISK 04/94 — ' + screen.name + (screen.single ? '' : ' — ' + screen.label);
+  }
+
+  // A key script as a URL's fragment carries it (as the export writes its links).
+  function encodeKeys(keys) {
+    return encodeURIComponent(keys).replace(/[!'()*]/g, (c) => '%' + c.charCodeAt(0).toString(16).toUpperCase());
+  }
+
+  // Lists the screens found for the field's words under it as links (hrefOf(screen)), as the
+  // reader types; `status` says how many.
+  function attach(field, list, status, hrefOf) {
+    const show = () => {
+      list.replaceChildren();
+      const query = field.value;
+      if (!words(query).length) {
+        status.textContent = '';
+        return;
+      }
+      const found = find(query);
+      status.textContent = found.length === 0 ? 'Nichts gefunden.'
+        : found.length === 1 ? '1 Bildschirm:' : found.length + ' Bildschirme:';
+      for (const { screen, line } of found) {
+        const item = document.createElement('li');
+        const link = document.createElement('a');
+        link.href = hrefOf(screen);
+        link.textContent = screen.section + ' – ' + screen.label;
+        item.append(link);
+        if (line) {
+          const quote = document.createElement('q');
+          quote.textContent = line;
+          item.append(' ', quote);
+        }
+        list.append(item);
+      }
+    };
+    field.addEventListener('input', show);
+    show();
+  }
+
+  return { available: edition.screens.length > 0, find, screenOf, title, encodeKeys, attach };
+})();

@@ -1,0 +1,30 @@
+#!/bin/bash
+# What CMake builds as a packager configures it: BUILD_TESTING=OFF builds no test and registers
+# none; without Google Benchmark the tests are there all the same, only the benchmarks are not.
+# Usage: configure_options.sh EDITION_DIR
+set -u
+SOURCE=$(cd "$(dirname "$0")/../.." && pwd)
+WORK=$(mktemp -d)
+trap 'rm -rf "$WORK"' EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+cases=(
+    # name | CMake option | tests registered (yes/no) | benchmarks built (yes/no)
+    "no-testing|-DBUILD_TESTING=OFF|no|no"
+    "no-benchmark|-DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON|yes|no"
+)
+for line in "${cases[@]}"; do
+    IFS='|' read -r name option tests bench <<<"$line"
+    dir=$WORK/$name
+    cmake -S "$SOURCE" -B "$dir" -G Ninja "$option" >"$WORK/$name.log" 2>&1 || fail "$name: cmake: $(tail -20 "$WORK/$name.log")"
+    registered=$(ctest --test-dir "$dir" -N 2>/dev/null | grep -c 'Test *#.*e2e\.install$')
+    ninja -C "$dir" -t targets all >"$WORK/$name.targets"
+    has_tests=$(grep -qE '^tests/[a-z_]+_test:' "$WORK/$name.targets" && echo yes || echo no)
+    has_bench=$(grep -qE '^bench/zebdisk-bench:' "$WORK/$name.targets" && echo yes || echo no)
+    [[ $has_tests == "$tests" ]] || fail "$name: test programs built: $has_tests, not $tests"
+    [[ $( ((registered)) && echo yes || echo no) == "$tests" ]] || fail "$name: tests registered with CTest: $registered"
+    [[ $has_bench == "$bench" ]] || fail "$name: benchmarks built: $has_bench, not $bench"
+    grep -q '^zebdisk:\|^edition/zebdisk:' "$WORK/$name.targets" || fail "$name: the magazine is not built"
+    echo "ok: $option: tests $tests, benchmarks $bench"
+done
+echo "PASS"
