@@ -11,18 +11,21 @@
 #include "graphics/graphics_start.h"
 #include "platform/console.h"
 #include "platform/display.h"
+#include "platform/program_wide.h"
 #include "tests/support/fake_backend.h"
-#include "tests/support/forget_program_state.h"
 
 namespace {
 
 class ChoicesTest : public testing::Test {
 protected:
     void SetUp() override {
-        zebtest::ForgetProgramState();
+        platform::ResetProgramWide();
         zebtest::InstallFakeBackend();
     }
-    void TearDown() override { zebtest::ForgetProgramState(); }
+    void TearDown() override {
+        platform::ResetProgramWide();
+        platform::InstallBackend(nullptr);
+    }
 };
 
 TEST_F(ChoicesTest, APointTypesTheKeyOfTheChoiceThereNothingBesideThemAndASpaceWhereNoneAre) {
