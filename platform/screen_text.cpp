@@ -9,6 +9,9 @@ namespace platform {
 
 namespace {
 
+// Character widths between two characters of one line typed out a character at a time.
+constexpr int kMostTypedGap = 12;
+
 bool IsBoxOrShade(char32_t c) {
     return c >= 0x2500 && c <= 0x259F;
 }
@@ -57,7 +60,10 @@ std::vector<std::string> GraphicsTexts(std::span<const TextOnScreen> drawn) {
                                          }) == 1);
         bool placed = false;
         for (Piece& piece : pieces) {
-            if (single && piece.typed && piece.y == text.y && text.x > piece.lastX) {
+            // A line typed out leaves a few blanks at most between two characters; letters a
+            // column apart on one baseline (the initials of a menu's two columns) are no line.
+            const bool typedOn = text.x - piece.lastX <= kMostTypedGap * std::max(1, text.width);
+            if (single && piece.typed && piece.y == text.y && text.x > piece.lastX && typedOn) {
                 const int gap = text.x - piece.lastX;
                 if (piece.step == 0 || gap < piece.step) piece.step = gap;
                 const int steps = (gap + piece.step / 2) / piece.step;

@@ -78,4 +78,30 @@ TEST(ScreenTexts, TextScreenRowsWithoutBoxesAndRunsOfBlanks) {
     EXPECT_EQ(platform::ConsoleTexts(screen), (std::vector<std::string>{"Grüße an alle", "(1) 5000 Khz"}));
 }
 
+// How the drawn pieces of a graphics screen read: a coloured initial and the rest of its word,
+// a line typed out a character at a time with its blanks undrawn, a shadow.
+TEST(ScreenTexts, DrawnPiecesReadAsTheirLines) {
+    struct Case {
+        const char* what;
+        std::vector<platform::TextOnScreen> drawn;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"a menu in two columns, its initials drawn first, row by row",
+         {{30, 129, 16, "A"}, {330, 129, 14, "T"}, {30, 169, 16, "B"}, {330, 169, 16, "H"},
+          {50, 122, 200, "dventures/ Rollen"}, {345, 122, 120, "op - Tips"}, {50, 162, 190, "aller/ Action"},
+          {349, 162, 150, "inweise & Info"}},
+         {"Adventures/ Rollen", "Top - Tips", "Baller/ Action", "Hinweise & Info"}},
+        {"a line typed out, three blanks undrawn",
+         {{10, 100, 8, "N"}, {18, 100, 8, "A"}, {26, 100, 8, "M"}, {34, 100, 8, "E"}, {66, 100, 8, "X"}},
+         {"NAME   X"}},
+        {"a page counter far off along the typed line's baseline",
+         {{10, 300, 8, "O"}, {18, 300, 8, "K"}, {560, 300, 8, "1"}, {568, 300, 8, "/"}, {576, 300, 8, "8"}},
+         {"OK", "1/8"}},
+        {"a heading and its shadow", {{100, 20, 300, "ZEB-Disk 04/94"}, {104, 24, 300, "ZEB-Disk 04/94"}},
+         {"ZEB-Disk 04/94"}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(platform::GraphicsTexts(c.drawn), c.lines) << c.what;
+}
+
 }  // namespace

@@ -63,9 +63,10 @@ EM_JS(void, zeb_page_choice, (int key, int x0, int y0, int x1, int y1, const cha
 EM_JS(void, zeb_page_choices_end, (int height), {
     Module.page.choicesEnd(height);
 });
-// The text of the screen on show, its lines joined by newlines.
-EM_JS(void, zeb_page_text, (const char* lines), {
-    Module.page.text(UTF8ToString(lines));
+// The text of the screen on show, its lines joined by newlines; `settled` while the program waits
+// for a key (the screen is complete), not while it draws.
+EM_JS(void, zeb_page_text, (const char* lines, bool settled), {
+    Module.page.text(UTF8ToString(lines), settled);
 });
 // The program waits for a key: the keys it has read so far, in key-script notation, and whether
 // the screen is a new one since the last such wait (rather than the same one with typed text).
@@ -171,14 +172,17 @@ public:
     }
 
     void PollInput(KeyQueue& keys) override {
+        awaitingKey_ = true;
         pacing_.Poll(keys);
         if (++polls_ >= kPollsPerScriptKey && keys.Empty()) TypeScriptKey(keys);
         LinkTyped(keys);
+        if (!pacing_.RunningAhead()) HandOverText();
     }
 
     // The address of the screen: the keys read so far, at every wait for a key once a deep link
     // is through.
     void BeforeKeyRead() override {
+        awaitingKey_ = true;
         LinkTyped(Keys());
         if (pacing_.RunningAhead() || pendingZero_) return;
         const bool newScreen = clears_ != lastAddressClears_;
@@ -189,6 +193,7 @@ public:
     void WaitInput(KeyQueue& keys) override {
         TypeScriptKey(keys);
         LinkTyped(keys);
+        if (!pacing_.RunningAhead()) HandOverText();
         pacing_.WaitKey(keys);
     }
 
@@ -197,6 +202,7 @@ public:
     // An extended key is read as 0 and its scan code, and named once both have come.
     void KeyRead(uint8_t code) override {
         polls_ = 0;
+        awaitingKey_ = false;
         texts_.KeyRead();
         if (pendingZero_) {
             read_ += KeyScriptName({code, true});
@@ -247,6 +253,7 @@ public:
     void Finish(int exitCode) override {
         player_.StopModule();
         pacing_.PresentIfDirty();
+        awaitingKey_ = true;  // the last screen is complete
         HandOverText();
         std::string note = "Die Ausgabe ist zu Ende";
         if (exitCode != 0) note += " (Exit-Code " + std::to_string(exitCode) + ")";
@@ -355,7 +362,7 @@ private:
         const bool graphics = frame_ != nullptr;
         const bool changed = graphics != textOfGraphics_ ||
                              (graphics ? texts_.Version() != textsVersion_ : consoleChanged_);
-        if (!changed && handedAnyText_) return;
+        if (!changed && handedAnyText_ && awaitingKey_ == handedSettled_) return;
         textOfGraphics_ = graphics;
         textsVersion_ = texts_.Version();
         consoleChanged_ = false;
@@ -363,10 +370,11 @@ private:
         for (const std::string& line : graphics ? GraphicsTexts(texts_.OnShow()) : ConsoleTexts(*screen_))
             joined += line + "\n";
         if (!joined.empty()) joined.pop_back();
-        if (handedAnyText_ && joined == handedText_) return;
+        if (handedAnyText_ && joined == handedText_ && awaitingKey_ == handedSettled_) return;
         handedAnyText_ = true;
         handedText_ = std::move(joined);
-        zeb_page_text(handedText_.c_str());
+        handedSettled_ = awaitingKey_;
+        zeb_page_text(handedText_.c_str(), handedSettled_);
     }
 
     // A deep link's keys come one at a time, as the program asks for them.
@@ -434,6 +442,8 @@ private:
     bool textOfGraphics_ = false;
     bool handedAnyText_ = false;
     std::string handedText_;  // what the page has
+    bool handedSettled_ = false;
+    bool awaitingKey_ = false;  // since a key wait or poll began, no key has been read
     BrowserPlayer player_;
 };
 

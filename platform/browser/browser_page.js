@@ -319,8 +319,8 @@
       if (take) zeb.link = null;
       return keys;
     },
-    text(lines) {
-      if (!self.retired && window.zebDocument) zebDocument.text(lines);
+    text(lines, settled) {
+      if (!self.retired && window.zebDocument) zebDocument.text(lines, settled);
     },
     address(keys, newScreen) {
       if (!self.retired) showAddress(keys, newScreen);

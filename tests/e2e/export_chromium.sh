@@ -60,12 +60,13 @@ read -r _ loaded _ broken rest <<<"$result"
 (( broken == 0 )) || fail "pictures that did not load: $rest"
 
 # The texts: valid UTF-8, in reading order from the welcome to the farewell, with words of the
-# console screens, the menus and the articles; the video tips, typed out a column at a time with
-# their blanks left undrawn, read as whole lines in the order of the page.
+# console screens, the menus (each entry whole, its coloured initial joined) and the articles; the
+# video tips, typed out a column at a time with their blanks left undrawn, read as whole lines in
+# the order of the page.
 iconv -f UTF-8 -t UTF-8 edition.txt >/dev/null || fail "edition.txt is not UTF-8"
 iconv -f UTF-8 -t UTF-8 edition.html >/dev/null || fail "edition.html is not UTF-8"
 last=0
-for words in "Herzlich Willkommen zur ZEB-DISK 04/94" "Was fuer eine Sample Rate" "Adventures/ Rollen/ Strategie" \
+for words in "Herzlich Willkommen zur ZEB-DISK 04/94" "Was fuer eine Sample Rate" "Adventures/ Rollen/ Strategie" "Baller/ Action/ Simulation" \
     "DAS GEHEIMNIS VON BURG NEBELSTEIN" "PLUTONIUM POWER" "-  A K T U E L L  -" \
     "NAME........ : DAS GESPENST VOM LEUCHTTURM" "FILM ART.... : Grusel-Komödie" \
     "Das will partout nicht ausziehen: Es poltert, es spukt, und" "By,By... Call soon for your MAIL-BOX"; do

@@ -53,6 +53,9 @@ module.exports = function documentChecks({ archive, fail, expectScreen, keyName 
     for (const line of want)
       if (!heard.includes(line)) fail(`the accessibility tree lacks "${line}" of ${stem}`);
     if (tree.live !== 'polite') fail(`the screen's text is not a polite live region (${tree.live})`);
+    // The screen waits for a key: complete, so the region is no longer busy.
+    if (await page.evaluate(() => document.getElementById('text').getAttribute('aria-busy')) !== 'false')
+      fail(`the screen's text stays busy at ${stem}, which waits for a key`);
   }
 
   // Keys of the tour from row `from` to row `to` (tour.txt: the key, the screen it is read at).
