@@ -191,6 +191,7 @@ web: web-deps build $(WEB_DIR)/libxmp/source/Makefile.vc
 	  -DZEB_HOST_TOOLS=$(CURDIR)/$(BUILD_DIR)/tools -DZEB_XMP_SOURCE=$(CURDIR)/$(WEB_DIR)/libxmp/source \
 	  -DZEB_NODE_PATH=$(WEB_NODE_PATH)
 	cmake --build $(WEB_DIR)
+	cp $(BUILD_DIR)/zebdisk.png $(WEB_DIR)/site/favicon.ico
 	rm -rf $(WEB_DIR)/site/archive
 	$(BUILD_DIR)/edition/zebdisk-replay --export $(WEB_DIR)/site/archive --live-page ../index.html
 
@@ -198,7 +199,7 @@ web: web-deps build $(WEB_DIR)/libxmp/source/Makefile.vc
 test-web: deps-test web
 	@command -v npm >/dev/null || $(MAKE) --no-print-directory deps-npm
 	cd tests/web && npm ci --no-audit --no-fund --loglevel=error
-	node tests/web/browser_tour.js $(WEB_DIR)/site $(BUILD_DIR)/edition
+	node tests/web/browser_tour.js $(WEB_DIR)/site $(BUILD_DIR)/edition/zebdisk-replay
 
 # The Debian package, built from this tree by debian/rules (CMake and Ninja, the suite in
 # dh_auto_test) into the parent directory, then checked with lintian.

@@ -1,6 +1,7 @@
 #include "app/console_screens.h"
 
 #include "content/console_texts.h"
+#include "platform/choices.h"
 #include "platform/console.h"
 
 using platform::Exactly;
@@ -31,6 +32,10 @@ void WelcomeScreen() {
     SetTextColor(12);
     WriteLine();
     WriteText("                    Möchtest Du Sound dabei haben? (J/N)");
+    // "(J" and "N)", behind which the cursor stands.
+    const int row = platform::Console().cursorRow, behind = platform::Console().cursorColumn;
+    platform::OfferTextChoice('J', row, behind - 5, behind - 4, "J");
+    platform::OfferTextChoice('N', row, behind - 2, behind - 1, "N");
 }
 
 void SoundSetupHeader() {
@@ -57,6 +62,11 @@ void SoundSetupHeader() {
     WriteLine();
 }
 
+// A rate row just written: its key types the rate, the row inside the frame is its box.
+static void RateChoice(uint8_t key) {
+    platform::OfferTextChoice(key, platform::Console().cursorRow - 1, 22, 54);
+}
+
 void RateMenuScreen() {
     SetTextColor(10);
     WriteLine(Exactly(67, "           ▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒  "));
@@ -68,14 +78,23 @@ void RateMenuScreen() {
     SetTextColor(5);
     WriteLine(Exactly(57, "                     ╔═════════════════════════════════╗ "));
     WriteLine(Exactly(57, "                     ║   (1) 5000  Khz  (286/ 386SX )  ║ "));
+    RateChoice('1');
     WriteLine(Exactly(57, "                     ║   (2) 6000  Khz  (386SX-16MHz)  ║ "));
+    RateChoice('2');
     WriteLine(Exactly(57, "                     ║   (3) 8000  Khz  (386DX-25MHz)  ║ "));
+    RateChoice('3');
     WriteLine(Exactly(57, "                     ║   (4) 9000  Khz  (386DX-33MHz)  ║ "));
+    RateChoice('4');
     WriteLine(Exactly(57, "                     ║   (5) 10000 Khz  (386DX-33MHz)  ║ "));
+    RateChoice('5');
     WriteLine(Exactly(57, "                     ║   (6) 12000 Khz  (386DX-40MHz)  ║ "));
+    RateChoice('6');
     WriteLine(Exactly(57, "                     ║   (7) 14000 Khz  (486DX-25MHz)  ║ "));
+    RateChoice('7');
     WriteLine(Exactly(57, "                     ║   (8) 16000 Khz  (486DX-33MHz)  ║ "));
+    RateChoice('8');
     WriteLine(Exactly(57, "                     ║   (9) 18000 Khz  (486DX-66MHz)  ║ "));
+    RateChoice('9');
     WriteLine(Exactly(57, "                     ╚═════════════════════════════════╝ "));
 }
 

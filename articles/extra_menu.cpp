@@ -8,6 +8,7 @@
 #include "articles/text_lines.h"
 #include "content/extra_texts.h"
 #include "graphics/canvas.h"
+#include "platform/choices.h"
 #include "graphics/text_size.h"
 #include "platform/keyboard.h"
 #include "platform/program_wide.h"
@@ -112,6 +113,7 @@ void ExtraMenuScreen() {
     SetColor(14);
     SetUserCharSize(5, 9, 1, 2);
     OutTextXY(462, 146, "uit this Menü !");
+    OfferChoice('Q', 430, 130, 600, 170, "Quit this Menü !");
 
     // The four choices: key letter light red, the rest of the word blue.
     SetColor(12);
@@ -120,18 +122,23 @@ void ExtraMenuScreen() {
     OutTextXY(20, 135, "A");
     SetColor(1);
     OutTextXY(42, 135, "ktuelles");
+    // Each choice is its band of the box, from its text down to the next one.
+    OfferChoice('A', 11, 131, 199, 154, "Aktuelles");
     SetColor(12);
     OutTextXY(18, 155, "M");
     SetColor(1);
     OutTextXY(42, 155, "ehr PD...");
+    OfferChoice('M', 11, 155, 199, 174, "Mehr PD...");
     SetColor(12);
     OutTextXY(18, 175, "W");
     SetColor(1);
     OutTextXY(42, 175, "erbung !");
+    OfferChoice('W', 11, 175, 199, 194, "Werbung !");
     SetColor(12);
     OutTextXY(18, 195, "V");
     SetColor(1);
     OutTextXY(42, 195, "ideo Tips");
+    OfferChoice('V', 11, 195, 199, 219, "Video Tips");
 
     SetColor(1);
     SetTextStyle(1, 0, 1);

@@ -6,6 +6,7 @@
 #include "graphics/canvas.h"
 #include "graphics/text_size.h"
 #include "menu/menu.h"
+#include "platform/choices.h"
 
 void MainMenuScreen() {
     // Clear.
@@ -221,6 +222,9 @@ void MainMenuScreen() {
     SetColor(1);
     OutTextXY(41, 352, "ser Spiele-Tips...");
     OutTextXY(38, 392, "nfo zu DFÜ-Netze etc.");
+    // Their texts start 3 pixels above their boxes.
+    OfferChoice('U', 15, 352, 415, 385, "User Spiele-Tips...");
+    OfferChoice('I', 15, 392, 415, 425, "Info zu DFÜ-Netze etc.");
 
     // Greetings line; the personal greeting fills the blanks inside its parentheses.
     SetTextStyle(2, 0, TextSizeCounter);
@@ -312,14 +316,20 @@ void MainMenuScreen() {
     SetTextStyle(4, 0, TextSizeCounter);
     SetUserCharSize(5, 10, 2, 3);
     OutTextXY(50, 122, "dventures/ Rollen/ Strategie");
+    OfferChoice('A', 20, 120, 310, 150, "Adventures/ Rollen/ Strategie");
     OutTextXY(345, 122, "op - Tips/ Info");
+    OfferChoice('T', 320, 120, 620, 150, "Top - Tips/ Info");
     OutTextXY(50, 162, "aller/ Action/ Simulation");
+    OfferChoice('B', 20, 160, 310, 190, "Baller/ Action/ Simulation");
     SetColor(12);
     OutTextXY(349, 162, "inweise & Info zur Zeb-Disk !");
+    OfferChoice('H', 320, 160, 620, 190, "Hinweise & Info zur Zeb-Disk !");
     SetColor(1);
     OutTextXY(50, 202, "ump & Run/ Sport/ Brett");
+    OfferChoice('J', 20, 200, 310, 230, "Jump & Run/ Sport/ Brett");
     SetColor(5);
     OutTextXY(348, 202, "ontakt zu den Mail-Boxen ...");
+    OfferChoice('K', 320, 200, 620, 230, "Kontakt zu den Mail-Boxen ...");
     SetColor(12);
     SetTextStyle(1, 0, TextSizeCounter);
     SetUserCharSize(8, 6, 2, 2);
@@ -328,11 +338,14 @@ void MainMenuScreen() {
     OutTextXY(410, 243, "E");
     SetColor(8);
     OutTextXY(72, 243, "uit !!!");
+    // The three lower entries' texts start 2 pixels above their boxes.
+    OfferChoice('Q', 20, 243, 200, 283, "Quit !!!");
     OutTextXY(240, 243, "D");
     SetTextStyle(1, 0, TextSizeCounter);
     SetColor(1);
     SetUserCharSize(8, 17, 1, 2);
     OutTextXY(270, 259, "Tip des Monats !");
+    OfferChoice('P', 210, 243, 395, 283, "PD Tip des Monats !");
     SetColor(8);
     SetTextStyle(1, 0, TextSizeCounter);
     SetUserCharSize(8, 6, 2, 2);
@@ -341,4 +354,5 @@ void MainMenuScreen() {
     SetColor(1);
     SetUserCharSize(8, 17, 1, 2);
     OutTextXY(535, 259, "Menue ...");
+    OfferChoice('E', 405, 243, 620, 283, "Extra Menue ...");
 }

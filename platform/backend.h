@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/choices.h"
 #include "platform/console.h"
 #include "platform/display.h"
 #include "platform/keyboard.h"
@@ -38,6 +39,9 @@ public:
     // replay keeps the texts for the archive export.
     virtual void TextDrawn(const DrawnText& /*text*/) {}
     virtual void BeforeClearDevice() {}
+    // A screen offered a choice where it drew it; the choices on the screen were dropped.
+    virtual void ChoiceOffered(const Choice& /*choice*/) {}
+    virtual void ChoicesCleared() {}
     virtual void CloseGraphics() = 0;
 
     virtual MusicPlayer& Player() = 0;

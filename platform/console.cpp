@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/backend.h"
+#include "platform/choices.h"
 #include "platform/cp437.h"
 #include "platform/keyboard.h"
 #include "platform/program_wide.h"
@@ -22,6 +23,7 @@ void NewLine() {
     if (++console.cursorRow < kTextRows) return;
     // Past the last row: everything moves up one row, the new row is blank in the current colours.
     console.cursorRow = kTextRows - 1;
+    ScrollChoices();
     std::copy(console.cells.begin() + kTextColumns, console.cells.end(), console.cells.begin());
     std::fill(console.cells.end() - kTextColumns, console.cells.end(), Cell{' ', console.CurrentAttribute()});
 }
@@ -78,6 +80,7 @@ void ClearScreen() {
     console.cells.fill(platform::Cell{' ', console.CurrentAttribute()});
     console.cursorColumn = 0;
     console.cursorRow = 0;
+    platform::ClearChoices();
     ++console.clears;
     platform::Changed();
 }
@@ -93,6 +96,11 @@ void WriteLine(platform::Cp437Text text) {
 }
 
 std::string ReadLine() {
+    // While the line is typed, a click or tap brings up a keyboard rather than typing a key.
+    struct Typing {
+        Typing() { platform::SetTyping(true); }
+        ~Typing() { platform::SetTyping(false); }
+    } typing;
     std::string typed;
     for (;;) {
         const uint8_t key = WaitKey();

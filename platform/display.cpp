@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/choices.h"
 
 namespace platform {
 
@@ -151,6 +152,7 @@ std::vector<FrameArea> ShownText::Render(const TextScreen& screen, bool blinkVis
 }
 
 bool OpenGraphics(const GraphicsFrame& frame) {
+    ClearChoices();
     return CurrentBackend().OpenGraphics(frame);
 }
 void GraphicsChanged() {
@@ -161,8 +163,10 @@ void TextDrawn(const DrawnText& text) {
 }
 void BeforeClearDevice() {
     CurrentBackend().BeforeClearDevice();
+    ClearChoices();
 }
 void CloseGraphics() {
+    ClearChoices();
     CurrentBackend().CloseGraphics();
 }
 

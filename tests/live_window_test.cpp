@@ -134,6 +134,39 @@ TEST(WindowPicture, FillsTheLargest4To3AreaCentred) {
     }
 }
 
+// A click lands on the picture pixel under it, whatever the scale; the bars are no picture.
+TEST(WindowPicture, AClickFindsThePicturePixelUnderIt) {
+    struct Case {
+        platform::PictureRect fit;
+        int pictureHeight, x, y;
+        bool onPicture;
+        int wantX, wantY;
+    };
+    const Case cases[] = {
+        {{0, 0, 640, 480}, 480, 0, 0, true, 0, 0},
+        {{0, 0, 640, 480}, 480, 639, 479, true, 639, 479},
+        {{0, 0, 1280, 960}, 480, 1279, 959, true, 639, 479},
+        {{0, 0, 1280, 960}, 480, 3, 5, true, 1, 2},
+        {{0, 0, 1280, 960}, 400, 1279, 959, true, 639, 399},  // text mode: 400 rows in the same 4:3
+        {{0, 0, 1280, 960}, 400, 0, 12, true, 0, 5},
+        {{167, 0, 666, 500}, 480, 166, 250, false, 0, 0},  // the bar left of the picture
+        {{167, 0, 666, 500}, 480, 167, 0, true, 0, 0},
+        {{167, 0, 666, 500}, 480, 832, 499, true, 639, 479},
+        {{167, 0, 666, 500}, 480, 833, 499, false, 0, 0},  // the bar right of it
+        {{0, 150, 800, 600}, 480, 400, 149, false, 0, 0},
+        {{0, 0, 0, 0}, 480, 0, 0, false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        int x = -1, y = -1;
+        const bool on = platform::PicturePoint(c.fit, 640, c.pictureHeight, c.x, c.y, x, y);
+        EXPECT_EQ(on, c.onPicture) << c.x << "," << c.y;
+        if (on && c.onPicture) {
+            EXPECT_EQ(x, c.wantX) << c.x << "," << c.y;
+            EXPECT_EQ(y, c.wantY) << c.x << "," << c.y;
+        }
+    }
+}
+
 TEST(WindowPicture, OpensAtTwiceTheSizeWhereTheDesktopHasRoom) {
     struct Case {
         int w, h, scale;

@@ -11,11 +11,13 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <array>
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "platform/choices.h"
 #include "platform/key_script.h"
 #include "platform/live/live_window.h"
 #include "platform/live/pacing.h"
@@ -51,9 +53,21 @@ EM_JS(int, zeb_page_deep_link, (char* into, int size), {
     if (into) stringToUTF8(keys, into, size);
     return lengthBytesUTF8(keys);
 });
-// The text of the screen on show, its lines joined by newlines.
-EM_JS(void, zeb_page_text, (const char* lines), {
-    Module.page.text(UTF8ToString(lines));
+// The choices on the screen now, for the page's buttons and its keyboard: begin, one call each,
+// and the picture's height (400 in text mode, 480 in graphics) at the end.
+EM_JS(void, zeb_page_choices_begin, (bool typing), {
+    Module.page.choicesBegin(typing);
+});
+EM_JS(void, zeb_page_choice, (int key, int x0, int y0, int x1, int y1, const char* label), {
+    Module.page.choice(String.fromCharCode(key), x0, y0, x1, y1, UTF8ToString(label));
+});
+EM_JS(void, zeb_page_choices_end, (int height), {
+    Module.page.choicesEnd(height);
+});
+// The text of the screen on show, its lines joined by newlines; `settled` while the program waits
+// for a key (the screen is complete), not while it draws.
+EM_JS(void, zeb_page_text, (const char* lines, bool settled), {
+    Module.page.text(UTF8ToString(lines), settled);
 });
 // The program waits for a key: the keys it has read so far, in key-script notation, and whether
 // the screen is a new one since the last such wait (rather than the same one with typed text).
@@ -149,8 +163,8 @@ public:
             if (auto keys = ParseKeyScript(link, error))
                 script_ = std::move(*keys);
             else
-                zeb_page_message(("The link's keys cannot be read (" + error +
-                                  "); the edition starts from the beginning.")
+                zeb_page_message(("Die Tasten des Links sind nicht lesbar (" + error +
+                                  "); die Ausgabe beginnt von vorn.")
                                      .c_str());
         }
         // A deep link opens its screen as fast as the program draws it, as in the replay, until
@@ -159,14 +173,17 @@ public:
     }
 
     void PollInput(KeyQueue& keys) override {
+        awaitingKey_ = true;
         pacing_.Poll(keys);
         if (++polls_ >= kPollsPerScriptKey && keys.Empty()) TypeScriptKey(keys);
         LinkTyped(keys);
+        if (!pacing_.RunningAhead()) HandOverText();
     }
 
     // The address of the screen: the keys read so far, at every wait for a key once a deep link
     // is through.
     void BeforeKeyRead() override {
+        awaitingKey_ = true;
         LinkTyped(Keys());
         if (pacing_.RunningAhead() || pendingZero_) return;
         const bool newScreen = clears_ != lastAddressClears_;
@@ -177,6 +194,7 @@ public:
     void WaitInput(KeyQueue& keys) override {
         TypeScriptKey(keys);
         LinkTyped(keys);
+        if (!pacing_.RunningAhead()) HandOverText();
         pacing_.WaitKey(keys);
     }
 
@@ -185,6 +203,7 @@ public:
     // An extended key is read as 0 and its scan code, and named once both have come.
     void KeyRead(uint8_t code) override {
         polls_ = 0;
+        awaitingKey_ = false;
         texts_.KeyRead();
         if (pendingZero_) {
             read_ += KeyScriptName({code, true});
@@ -233,14 +252,15 @@ public:
 
     MusicPlayer& Player() override { return player_; }
 
-    // The last screen stays, and a key or a click ends the run, so main starts the next one.
+    // The last screen stays, and a key, a click or a tap ends the run, so main starts the next one.
     void Finish(int exitCode) override {
         player_.StopModule();
         pacing_.PresentIfDirty();
+        awaitingKey_ = true;  // the last screen is complete
         HandOverText();
-        std::string note = "The edition has ended";
-        if (exitCode != 0) note += " (exit code " + std::to_string(exitCode) + ")";
-        zeb_page_message((note + ". A key or a click starts it again.").c_str());
+        std::string note = "Die Ausgabe ist zu Ende";
+        if (exitCode != 0) note += " (Exit-Code " + std::to_string(exitCode) + ")";
+        zeb_page_message((note + ". Eine Taste, ein Klick oder ein Tippen startet sie von vorn.").c_str());
         for (;;) {
             pacing_.PresentIfDirty();
             if (NextEvent(nullptr) >= 0) break;
@@ -274,6 +294,7 @@ private:
 
     // For up to ms (infinite: until an event).
     void HandBack(double ms) {
+        ShowChoices();
         ranMs_ += Now() - resumed_;
         zeb_page_wait(std::isinf(ms) ? -1 : std::max(0.0, ms), ranMs_, presentMs_);
         resumed_ = Now();
@@ -287,11 +308,27 @@ private:
         return code;
     }
 
+    // The page's buttons follow the screen's choices; they change only when the screen does.
+    void ShowChoices() {
+        const ChoicesOnScreen& now = Choices();
+        if (now.generation == shownChoices_) return;
+        shownChoices_ = now.generation;
+        zeb_page_choices_begin(now.typing);
+        for (const Choice& c : now.offered) zeb_page_choice(c.key, c.x0, c.y0, c.x1, c.y1, c.label.c_str());
+        zeb_page_choices_end(frame_ ? kGraphicsHeight : kTextPixelHeight);
+    }
+
     bool TakeEvent(KeyQueue& keys) {
         std::string text;
         const int code = NextEvent(&text);
         if (code < 0) return false;
-        if (code & kEventClick) return true;
+        if (code & kEventClick) {
+            // A click or a tap at a point of the picture ("x y"), or none (-1) off it.
+            int x = -1, y = -1;
+            if (std::sscanf(text.c_str(), "%d %d", &x, &y) == 2 && x >= 0 && y >= 0)
+                if (const auto key = KeyOfPointer(x, y)) keys.Push(*key);
+            return true;
+        }
         // The character the key carries, for Ctrl+letter; a printable key's text is one.
         const auto decoded = DecodeUtf8(text);
         const char32_t layoutChar =
@@ -328,7 +365,7 @@ private:
         const bool graphics = frame_ != nullptr;
         const bool changed = graphics != textOfGraphics_ ||
                              (graphics ? texts_.Version() != textsVersion_ : consoleChanged_);
-        if (!changed && handedAnyText_) return;
+        if (!changed && handedAnyText_ && awaitingKey_ == handedSettled_) return;
         textOfGraphics_ = graphics;
         textsVersion_ = texts_.Version();
         consoleChanged_ = false;
@@ -336,10 +373,11 @@ private:
         for (const std::string& line : graphics ? GraphicsTexts(texts_.OnShow()) : ConsoleTexts(*screen_))
             joined += line + "\n";
         if (!joined.empty()) joined.pop_back();
-        if (handedAnyText_ && joined == handedText_) return;
+        if (handedAnyText_ && joined == handedText_ && awaitingKey_ == handedSettled_) return;
         handedAnyText_ = true;
         handedText_ = std::move(joined);
-        zeb_page_text(handedText_.c_str());
+        handedSettled_ = awaitingKey_;
+        zeb_page_text(handedText_.c_str(), handedSettled_);
     }
 
     // A deep link's keys come one at a time, as the program asks for them.
@@ -399,6 +437,7 @@ private:
     double ranMs_ = 0;
     double presentMs_ = 0;
     int polls_ = 0;
+    unsigned shownChoices_ = ~0u;  // the generation of choices the page shows
     LivePacing pacing_{*this, false};
     std::vector<ScriptKey> script_;
     std::size_t typed_ = 0;
@@ -413,6 +452,8 @@ private:
     bool textOfGraphics_ = false;
     bool handedAnyText_ = false;
     std::string handedText_;  // what the page has
+    bool handedSettled_ = false;
+    bool awaitingKey_ = false;  // since a key wait or poll began, no key has been read
     BrowserPlayer player_;
 };
 

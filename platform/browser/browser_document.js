@@ -14,7 +14,10 @@
 
   // One paragraph a line. A line that stays keeps its node, so a screen reader announces what
   // changed (a typed character, a new page) rather than the whole screen again.
-  function showText(text) {
+  function showText(text, settled) {
+    // While the program draws, the region is busy: a screen reader waits for the page to be
+    // complete rather than reading every character a typing page puts out.
+    textArea.setAttribute('aria-busy', String(!settled));
     const wanted = text === '' ? [] : text.split('\n');
     const nodes = textArea.children;
     for (let i = 0; i < wanted.length; ++i) {

@@ -67,7 +67,8 @@
       return;
     }
     const text = [...event.key].length === 1 ? event.key : '';
-    const usage = usages[event.code] || 0;
+    // Soft keyboards leave `code` empty; their Enter and Backspace still name themselves.
+    const usage = usages[event.code] || usages[event.key] || 0;
     if (!usage && !text) return;
     let code = usage;
     if (event.ctrlKey) code |= 1 << 16;
@@ -77,13 +78,178 @@
     const browserShortcut = (event.ctrlKey && !event.altKey) || browserKeys.has(event.code);
     if (!browserShortcut) event.preventDefault();
     // A key is the gesture that lets the music start (the answer to the sound question).
-    if (zeb.audio && zeb.audio.context.state === 'suspended') zeb.audio.context.resume();
+    resumeAudio();
     push({ code, text });
   });
-  canvas.addEventListener('click', () => {
+
+  function resumeAudio() {
     if (zeb.audio && zeb.audio.context.state === 'suspended') zeb.audio.context.resume();
-    push({ code: 1 << 20, text: '' });
+  }
+  // A tap is that gesture too; mobile browsers take it only at the end of the touch.
+  window.addEventListener('pointerup', resumeAudio, true);
+  window.addEventListener('touchend', resumeAudio, true);
+
+  // --- Pointer and touch: a click or a tap on the picture, as a point of it -------------------
+  // The program decides what the point types (a choice's key, a Space, or nothing). A touch
+  // that moved (a pan, a pinch) or was taken over by the browser is no tap.
+  const typing = document.getElementById('typing');
+  let pressed = null;
+  canvas.addEventListener('pointerdown', (event) => {
+    if (event.button !== 0 || !event.isPrimary) return;
+    pressed = { id: event.pointerId, x: event.clientX, y: event.clientY };
   });
+  canvas.addEventListener('pointercancel', () => { pressed = null; });
+  canvas.addEventListener('pointerup', (event) => {
+    const down = pressed;
+    pressed = null;
+    if (!down || down.id !== event.pointerId || Math.hypot(event.clientX - down.x, event.clientY - down.y) > 12) return;
+    tapAt(event.clientX, event.clientY);
+  });
+  canvas.addEventListener('contextmenu', (event) => event.preventDefault());
+  // The field keeps the focus while a line is typed: a press on the picture would take it away.
+  // (A press on it gives keys typed in the text panel back to the edition, though.)
+  canvas.addEventListener('mousedown', (event) => {
+    event.preventDefault();
+    if (panel && panel.contains(document.activeElement)) document.activeElement.blur();
+  });
+  // Some mobile browsers bring up a keyboard only from a click handler.
+  canvas.addEventListener('click', () => { if (zeb.typing) showKeyboard(); });
+  function tapAt(clientX, clientY) {
+    const r = canvas.getBoundingClientRect();
+    const x = Math.floor(((clientX - r.left) * canvas.width) / r.width);
+    const y = Math.floor(((clientY - r.top) * canvas.height) / r.height);
+    if (zeb.typing) showKeyboard();
+    if (x < 0 || y < 0 || x >= canvas.width || y >= canvas.height) return;
+    push({ code: 1 << 20, text: x + ' ' + y });
+  }
+
+  // --- Typed text: soft keyboards and input methods send it without key events ----------------
+  // The field is focused while a line is typed; every character it would take goes to the
+  // program instead, so the field stays empty. A composition (an input method's word) is taken
+  // when it ends.
+  function typeText(text) {
+    for (const ch of text) {
+      if (ch === '\n' || ch === '\r') push({ code: usages.Enter, text: '' });
+      else push({ code: 0, text: ch });
+    }
+  }
+  typing.addEventListener('beforeinput', (event) => {
+    if (event.isComposing) return;
+    switch (event.inputType) {
+      case 'insertText': case 'insertReplacementText':
+        typeText(event.data || (event.dataTransfer && event.dataTransfer.getData('text/plain')) || '');
+        break;
+      case 'insertLineBreak': case 'insertParagraph':
+        push({ code: usages.Enter, text: '' });
+        break;
+      case 'deleteContentBackward':
+        push({ code: usages.Backspace, text: '' });
+        break;
+      default:
+        return;
+    }
+    event.preventDefault();
+  });
+  typing.addEventListener('compositionend', (event) => {
+    typeText(event.data || '');
+    typing.value = '';
+  });
+  typing.addEventListener('input', (event) => {
+    // What got past beforeinput (a browser without it).
+    if (event.isComposing || !typing.value) return;
+    typeText(typing.value);
+    typing.value = '';
+  });
+  function showKeyboard() {
+    typing.focus({ preventScroll: true });
+  }
+
+  // --- The page's own bar, and this screen's choices as buttons --------------------------------
+  const body = document.body;
+  const choiceRow = document.getElementById('choices');
+  const keyboardButton = document.getElementById('keyboard');
+  const soundButton = document.getElementById('sound');
+  const volume = document.getElementById('volume');
+  zeb.choices = [];     // { key, x0, y0, x1, y1, label } in the picture's pixels
+  zeb.typing = false;
+  zeb.volume = 1;
+  zeb.muted = false;
+  document.getElementById('bar-toggle').addEventListener('click', (event) => {
+    const open = body.classList.toggle('bar-open');
+    event.currentTarget.setAttribute('aria-expanded', String(open));
+  });
+  function toggleFullscreen() {
+    if (document.fullscreenElement) document.exitFullscreen();
+    else document.documentElement.requestFullscreen().catch(() => {});
+  }
+  document.getElementById('fullscreen').addEventListener('click', toggleFullscreen);
+  function applyVolume() {
+    if (zeb.audio && zeb.audio.gain) zeb.audio.gain.gain.value = zeb.muted ? 0 : zeb.volume;
+    const label = zeb.muted ? 'Ton an' : 'Ton aus';
+    soundButton.title = label;
+    soundButton.querySelector('.label').textContent = label;
+    soundButton.setAttribute('aria-pressed', String(!zeb.muted));
+    soundButton.querySelector('.on').style.display = zeb.muted ? 'none' : '';
+    soundButton.querySelector('.off').style.display = zeb.muted ? '' : 'none';
+  }
+  soundButton.addEventListener('click', () => {
+    zeb.muted = !zeb.muted;
+    applyVolume();
+  });
+  volume.addEventListener('input', () => {
+    zeb.volume = volume.value / 100;
+    if (zeb.volume > 0) zeb.muted = false;
+    applyVolume();
+  });
+  // What is shown, as a PNG file of the picture's own 640 pixels across.
+  document.getElementById('save').addEventListener('click', () => {
+    canvas.toBlob((blob) => {
+      if (!blob) return;
+      const link = document.createElement('a');
+      link.href = URL.createObjectURL(blob);
+      link.download = 'zeb-disk-04-94.png';
+      document.body.appendChild(link);
+      link.click();
+      link.remove();
+      setTimeout(() => URL.revokeObjectURL(link.href), 1000);
+    }, 'image/png');
+  });
+  keyboardButton.addEventListener('click', showKeyboard);
+  // A button keeps no focus, so the keys typed next go to the program and not to it.
+  document.addEventListener('click', (event) => {
+    const button = event.target.closest && event.target.closest('button');
+    if (button && document.activeElement === button) button.blur();
+  });
+  function showChoices() {
+    choiceRow.replaceChildren();
+    // In reading order, whatever order the screen drew them in.
+    const inOrder = [...zeb.choices].sort((a, b) => a.y0 - b.y0 || a.x0 - b.x0);
+    for (const choice of inOrder) {
+      const button = document.createElement('button');
+      button.type = 'button';
+      // The key stands out in its label, as on the screen; a label without it gets it in front.
+      const key = document.createElement('span');
+      key.className = 'key';
+      key.textContent = choice.key;
+      const text = document.createElement('span');
+      const at = choice.label.indexOf(choice.key);
+      if (at < 0) text.append(key, ' ' + choice.label);
+      else text.append(choice.label.slice(0, at), key, choice.label.slice(at + 1));
+      button.append(text);
+      // As a tap in the middle of the choice's box.
+      button.addEventListener('click', () => push({ code: 1 << 20, text: `${(choice.x0 + choice.x1) >> 1} ${(choice.y0 + choice.y1) >> 1}` }));
+      choiceRow.append(button);
+    }
+    if (zeb.typing) {
+      const button = keyboardButton.cloneNode(true);
+      button.id = '';
+      button.hidden = false;
+      button.addEventListener('click', showKeyboard);
+      choiceRow.append(button);
+    }
+    keyboardButton.hidden = !zeb.typing;
+    if (!zeb.typing && document.activeElement === typing) typing.blur();
+  }
 
   let image = null;
   let run = null;  // the program on show: { retired }
@@ -144,13 +310,28 @@
     message(text) {
       if (!self.retired) messageLine.textContent = text;
     },
+    choicesBegin(isTyping) {
+      if (self.retired) return;
+      zeb.pendingChoices = [];
+      zeb.pendingTyping = isTyping;
+    },
+    choice(key, x0, y0, x1, y1, label) {
+      if (!self.retired) zeb.pendingChoices.push({ key, x0, y0, x1, y1, label });
+    },
+    choicesEnd(height) {
+      if (self.retired) return;
+      zeb.choices = zeb.pendingChoices;
+      zeb.choicesHeight = height;
+      zeb.typing = zeb.pendingTyping;
+      showChoices();
+    },
     deepLink(take) {
       const keys = zeb.link || '';
       if (take) zeb.link = null;
       return keys;
     },
-    text(lines) {
-      if (!self.retired && window.zebDocument) zebDocument.text(lines);
+    text(lines, settled) {
+      if (!self.retired && window.zebDocument) zebDocument.text(lines, settled);
     },
     address(keys, newScreen) {
       if (!self.retired) showAddress(keys, newScreen);
@@ -161,8 +342,7 @@
       if (!self.retired) setTimeout(() => start('', true), 0);
     },
     toggleFullscreen() {
-      if (document.fullscreenElement) document.exitFullscreen();
-      else document.documentElement.requestFullscreen().catch(() => {});
+      toggleFullscreen();
     },
     audioAvailable() {
       // AudioWorklet needs a secure context: a page from disk or localhost, or one over https.
@@ -188,10 +368,15 @@
         return false;
       }
       const analyser = audioContext.createAnalyser();
-      analyser.connect(audioContext.destination);
       const audio = { context: audioContext, node: null, analyser, blocks: 0, played: 0, underruns: 0, rate,
                       ringSeconds: 0 };
+      // The page's volume comes after the analyser, which hears the music as mixed.
+      const gain = audioContext.createGain();
+      audio.gain = gain;
+      analyser.connect(gain);
+      gain.connect(audioContext.destination);
       zeb.audio = audio;
+      applyVolume();
       startRingPlayer(audio, mix).catch((error) => {
         if (zeb.audio === audio) console.error('The music cannot play: ' + error);
       });
@@ -289,7 +474,7 @@
     zeb.link = link || '';
     zeb.address = link || '';
     messageLine.textContent = link === null
-      ? 'The link\'s keys are not URL-encoded text; the edition starts from the beginning.' : '';
+      ? 'Die Tasten des Links sind kein URL-kodierter Text; die Ausgabe beginnt von vorn.' : '';
     if (fresh) showAddress('', true);
     zeb.startedMs = performance.now();
     zeb.firstPictureMs = null;
@@ -299,7 +484,7 @@
     image = null;
     ZebDisk({ page: makePage(self), print: (text) => console.log(text), printErr: (text) => console.error(text) })
       .catch((error) => {
-        if (!self.retired) messageLine.textContent = 'The edition could not start: ' + error;
+        if (!self.retired) messageLine.textContent = 'Die Ausgabe konnte nicht starten: ' + error;
       });
   }
 

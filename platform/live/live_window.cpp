@@ -135,4 +135,12 @@ int InitialWindowScale(int usableWidth, int usableHeight) {
     return usableWidth >= 2 * kGraphicsWidth && usableHeight >= 2 * kGraphicsHeight + kTitleBarAllowance ? 2 : 1;
 }
 
+bool PicturePoint(const PictureRect& fit, int pictureWidth, int pictureHeight, int x, int y, int& pictureX,
+                  int& pictureY) {
+    if (fit.w <= 0 || fit.h <= 0 || x < fit.x || y < fit.y || x >= fit.x + fit.w || y >= fit.y + fit.h) return false;
+    pictureX = static_cast<int>(static_cast<long long>(x - fit.x) * pictureWidth / fit.w);
+    pictureY = static_cast<int>(static_cast<long long>(y - fit.y) * pictureHeight / fit.h);
+    return true;
+}
+
 }  // namespace platform

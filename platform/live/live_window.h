@@ -49,6 +49,11 @@ PictureRect FitPicture(int outputWidth, int outputHeight);
 PictureRect ScaleArea(std::span<const uint32_t> picture, int width, int height, const FrameArea& area,
                       const PictureRect& fit, uint32_t* window, int pitch);
 
+// Where a point of the drawable area falls in a picture of pictureWidth x pictureHeight shown in
+// `fit`; false off the picture (the black bars).
+bool PicturePoint(const PictureRect& fit, int pictureWidth, int pictureHeight, int x, int y, int& pictureX,
+                  int& pictureY);
+
 // The window's first size as a multiple of 640x480: 2 where the desktop has room for it
 // (and a title bar), else 1.
 int InitialWindowScale(int usableWidth, int usableHeight);

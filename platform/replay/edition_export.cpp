@@ -131,7 +131,11 @@ constexpr const char* kStyle =
     "h2{border-bottom:1px solid #666;padding-bottom:.2em}"
     "figure{display:inline-block;margin:0 1em 1.5em 0;vertical-align:top;width:320px}"
     "figure img{width:320px;height:auto;image-rendering:pixelated;border:1px solid #555}"
-    "figcaption{font-size:.85em}a{color:#9cf}";
+    "figcaption{font-size:.85em}a{color:#9cf}figure>a{display:block}"
+    // A finger's room for every link; on a phone one column of screens as wide as it is.
+    "p a,figcaption a{display:inline-block;min-width:44px;min-height:44px;line-height:44px;text-align:center}"
+    "@media (max-width:720px){body{margin:.5em}figure{display:block;width:auto;margin:0 0 1.5em}"
+    "figure img{width:100%}}";
 
 // A text as a JSON string.
 std::string Json(std::string_view text) {
@@ -189,11 +193,12 @@ constexpr const char* kSearchForm =
 
 void WriteIndex(std::ostream& out, const std::vector<ExportedScreen>& shots, const std::string& livePage) {
     out << "<!DOCTYPE html>\n<html lang=\"de\">\n<head>\n<meta charset=\"utf-8\">\n"
+        << "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
         << "<title>ZEB-DISK 04/94 – alle Bildschirme</title>\n<style>" << kStyle
         << "</style>\n</head>\n<body>\n"
-        << "<h1>ZEB-DISK 04/94 – every screen of the edition</h1>\n"
-        << "<p>In reading order. Each picture links to its full size; the texts are in "
-        << "<a href=\"edition.html\">edition.html</a> and <a href=\"edition.txt\">edition.txt</a>.</p>\n"
+        << "<h1>ZEB-DISK 04/94 – alle Bildschirme der Ausgabe</h1>\n"
+        << "<p>In der Reihenfolge des Lesens. Jedes Bild führt zu seiner vollen Größe; die Texte stehen in "
+        << "<a href=\"edition.html\">edition.html</a> und <a href=\"edition.txt\">edition.txt</a>.</p>\n"
         << kSearchForm;
     const TourSection* open = nullptr;
     for (const ExportedScreen& shot : shots) {
@@ -237,6 +242,7 @@ void WriteTexts(std::ostream& txt, std::ostream& html, const std::vector<Exporte
                 const std::string& livePage) {
     txt << "ZEB-DISK 04/94\n==============\n";
     html << "<!DOCTYPE html>\n<html lang=\"de\">\n<head>\n<meta charset=\"utf-8\">\n"
+         << "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
          << "<title>ZEB-DISK 04/94 – Texte</title>\n</head>\n<body>\n<h1>ZEB-DISK 04/94</h1>\n";
     const TourSection* open = nullptr;
     for (const ExportedScreen& shot : shots) {

@@ -30,7 +30,8 @@ public:
     // Writes the rounds held back so far (before the end, or a look at the file).
     void Flush();
 
-    static constexpr std::size_t kLongestRound = 8;
+    // A menu and a page make a round of about 20 lines (the menu names its eleven choices).
+    static constexpr std::size_t kLongestRound = 32;
 
 private:
     struct Line {

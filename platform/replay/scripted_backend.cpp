@@ -91,6 +91,13 @@ public:
         texts_.Cleared();
     }
 
+    void ChoiceOffered(const Choice& c) override {
+        Log("choice " + std::string(1, static_cast<char>(c.key)) + " " + std::to_string(c.x0) + "," +
+            std::to_string(c.y0) + "-" + std::to_string(c.x1) + "," + std::to_string(c.y1));
+    }
+
+    void ChoicesCleared() override { Log("choices cleared"); }
+
     void CloseGraphics() override {
         graphics_ = nullptr;
         changed_ = true;
@@ -161,12 +168,14 @@ private:
     void Watch(std::string_view why) {
         if (graphics_) {
             options_.watchFrames({frames_, why, keysRead_, true, kGraphicsWidth, kGraphicsHeight, graphics_->pixels,
-                                  GraphicsPalette(*graphics_), Console(), texts_.SinceKeyOrClear()});
+                                  GraphicsPalette(*graphics_), Console(), texts_.SinceKeyOrClear(),
+                                  Choices().offered});
         } else {
             colours_.resize(kTextPixelWidth * kTextPixelHeight);
             RenderTextColours(Console(), true, colours_);
             options_.watchFrames({frames_, why, keysRead_, false, kTextPixelWidth, kTextPixelHeight, colours_, kEgaPalette,
-                                  Console(), texts_.SinceKeyOrClear()});
+                                  Console(), texts_.SinceKeyOrClear(),
+                                  Choices().offered});
         }
     }
 

@@ -35,6 +35,7 @@ struct ReplayFrame {
     const Palette& palette;
     const TextScreen& console;          // the text screen's cells
     std::span<const TextOnScreen> texts;  // graphics texts drawn since the last key read or clear
+    std::span<const Choice> choices;      // the choices on the screen
 };
 
 struct ReplayOptions {

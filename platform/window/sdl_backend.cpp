@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/choices.h"
 #include "platform/cp437.h"
 #include "platform/live/live_window.h"
 #include "platform/live/pacing.h"
@@ -129,6 +130,9 @@ private:
                 break;
             case SDL_KEYDOWN: KeyDown(event.key, keys); break;
             case SDL_TEXTINPUT: QueueTextInput(event.text.text, keys); break;
+            case SDL_MOUSEBUTTONUP:
+                if (event.button.button == SDL_BUTTON_LEFT) Click(event.button.x, event.button.y, keys);
+                break;
             default: break;
         }
     }
@@ -149,6 +153,25 @@ private:
         }
     }
 
+    // A left click on the picture: the key of the choice there, a page turn elsewhere.
+    void Click(int windowX, int windowY, KeyQueue& keys) {
+        int windowWidth = 0, windowHeight = 0, outputWidth = 0, outputHeight = 0;
+        SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+        if (const SDL_Surface* surface = SDL_GetWindowSurface(window_)) {
+            outputWidth = surface->w;
+            outputHeight = surface->h;
+        }
+        if (windowWidth <= 0 || windowHeight <= 0) return;
+        // The drawable area can have more pixels than the window has points (high DPI).
+        const int x = static_cast<int>(static_cast<long long>(windowX) * outputWidth / windowWidth);
+        const int y = static_cast<int>(static_cast<long long>(windowY) * outputHeight / windowHeight);
+        int pictureX, pictureY;
+        if (!PicturePoint(FitPicture(outputWidth, outputHeight), kGraphicsWidth,
+                          frame_ ? kGraphicsHeight : kTextPixelHeight, x, y, pictureX, pictureY))
+            return;
+        if (const auto key = KeyOfPointer(pictureX, pictureY)) keys.Push(*key);
+    }
+
     void ToggleFullscreen() {
         const bool fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
         if (!fullscreen) {
@@ -162,7 +185,6 @@ private:
             SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
             SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
         }
-        SDL_ShowCursor(fullscreen ? SDL_ENABLE : SDL_DISABLE);
         whole_ = true;
         pacing_.MarkDirty();
     }
@@ -290,8 +312,10 @@ std::unique_ptr<Backend> TryMakeSdlBackend() {
     }
     if (std::strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0) OnX11ConnectionLost(DisplayLost);
     SDL_SetWindowMinimumSize(window, kGraphicsWidth / 4, kGraphicsHeight / 4);
-    // The magazine has no use for the mouse; its motion need not wake a waiting page.
+    // Only a click counts (a choice, a page turn): the mouse's motion need not wake a waiting page.
     SDL_EventState(SDL_MOUSEMOTION, SDL_IGNORE);
+    SDL_EventState(SDL_MOUSEBUTTONDOWN, SDL_IGNORE);
+    SDL_EventState(SDL_MOUSEWHEEL, SDL_IGNORE);
     SDL_StartTextInput();
     auto backend = std::make_unique<SdlBackend>(window);
     if (!backend->Usable()) return nullptr;  // its destructor closes the window

@@ -4,9 +4,10 @@
 // At every key, too, the page's text of the screen is the export's (document_checks.js). Then the
 // sound (non-silent while the music plays, silent after the fade), the restart after the end, the
 // deep links, a good one and a bad one, the address of every screen with Back and Forward, and
-// the search. Prints the figures it measured on the way, and beside the browser's the window's
-// (the native program under Xvfb) in the same states over the same seconds.
-// Usage: node browser_tour.js SITE_DIR [EDITION_DIR]   (EDITION_DIR: the native build's edition/)
+// the search. The same tour by taps on an emulated phone (portrait and landscape) and by mouse
+// clicks. Prints the figures it measured on the way, and beside the browser's the window's (the
+// native zebdisk beside ZEBDISK_REPLAY, under Xvfb) in the same states over the same seconds.
+// Usage: node browser_tour.js SITE_DIR [ZEBDISK_REPLAY]
 'use strict';
 const childProcess = require('child_process');
 const fs = require('fs');
@@ -17,9 +18,10 @@ const puppeteer = require('puppeteer-core');
 const documentChecks = require('./document_checks');
 
 const site = path.resolve(process.argv[2] || 'build-web/site');
-const edition = path.resolve(process.argv[3] || 'build/edition');
 const indexUrl = 'file://' + path.join(site, 'index.html');
 const archive = path.join(site, 'archive');
+const replay = path.resolve(process.argv[3] || 'build/edition/zebdisk-replay');
+const edition = path.dirname(replay);  // the window's zebdisk lies beside it
 
 function fail(message) {
   console.error('FAIL: ' + message);
@@ -339,6 +341,116 @@ async function startWindow(scratch) {
   return window;
 }
 
+// The farewell screen with `typed` typed into it, as the replay shows it: the picture a page
+// must show once the same text came in through its keyboard field.
+function farewellTyped(typed) {
+  const out = fs.mkdtempSync(path.join(require('os').tmpdir(), 'zeb-farewell-'));
+  const run = require('child_process').spawnSync(replay, ['--keys', '-', '--out', out], { input: 'nq' + typed });
+  if (run.status !== 3) fail(`the replay of the typed farewell ended with ${run.status}: ${run.stderr}`);
+  const last = fs.readdirSync(out).filter((f) => /^\d+\.png$/.test(f)).sort().pop();
+  const picture = readPng(path.join(out, last));
+  fs.rmSync(out, { recursive: true, force: true });
+  return picture;
+}
+
+// Where a tap or a click types the tour's key on the screen shown: the middle of the choice of
+// that key (as typed, else the same letter in the other case), in the page's coordinates; on a
+// screen without choices (a page), the middle of the picture. Null: the screen offers choices
+// but none for this key.
+async function pointFor(page, key) {
+  return page.evaluate((key) => {
+    const canvas = document.getElementById('screen');
+    const r = canvas.getBoundingClientRect();
+    const at = (x, y) => ({ x: r.left + ((x + 0.5) * r.width) / canvas.width, y: r.top + ((y + 0.5) * r.height) / canvas.height });
+    if (!zeb.choices.length) return { ...at(canvas.width / 2, canvas.height / 2), choice: null };
+    const choice = zeb.choices.find((c) => c.key === key) ||
+                   zeb.choices.find((c) => c.key.toLowerCase() === key.toLowerCase());
+    if (!choice) return null;
+    return { ...at((choice.x0 + choice.x1) >> 1, (choice.y0 + choice.y1) >> 1), choice };
+  }, key);
+}
+
+// The export's tour by taps (an emulated phone: touch, device pixel ratio 3) or by mouse clicks
+// alone, no key event at all: at every step the canvas must be the export's picture, as in the
+// key tour. On a phone in portrait, the text screens' choices are taken through the buttons
+// below the picture (their letters are 5 pixels wide there), the graphics ones on the picture.
+// At the farewell a tap brings up the keyboard field; text typed into it (as an input method
+// types: no key events) must be echoed, umlauts included, and its Enter ends the edition.
+async function pointerTour(browser, tour, errors, { name, viewport, touch }) {
+  const page = await browser.newPage();
+  page.on('pageerror', (error) => errors.push(error.message));
+  await page.setViewport(viewport);
+  await page.evaluateOnNewDocument(() => {
+    window.__keyEvents = 0;
+    for (const type of ['keydown', 'keypress', 'keyup']) window.addEventListener(type, () => ++window.__keyEvents, true);
+  });
+  await page.goto(indexUrl);
+  await waitFor(page, () => window.zeb && zeb.firstPictureMs !== null, `${name}: no picture 10 s after loading`, 10);
+  const layout = await page.evaluate(() => {
+    const r = document.getElementById('screen').getBoundingClientRect();
+    return { top: r.top, left: r.left, width: r.width, height: r.height,
+             buttons: getComputedStyle(document.getElementById('choices')).display !== 'none' };
+  });
+  // The whole 4:3 picture as large as it fits; in portrait at the top, with the buttons below.
+  const portrait = viewport.height > viewport.width;
+  const fits = Math.min(viewport.width, (viewport.height * 4) / 3);
+  if (Math.abs(layout.width - (portrait ? viewport.width : fits)) > 1 ||
+      Math.abs(layout.height - (layout.width * 3) / 4) > 1 || (portrait && layout.top !== 0) || layout.buttons !== portrait)
+    fail(`${name}: the picture is laid out at ${JSON.stringify(layout)}`);
+  const press = async (point) => {
+    if (touch) await page.touchscreen.tap(point.x, point.y);
+    else await page.mouse.click(point.x, point.y);
+  };
+  let heard = false, steps = 0;
+  for (const [key, stem, flags] of tour) {
+    const options = { twinkles: flags === 'twinkles' };
+    if (stem.endsWith('-device-dialog')) options.top = 192;
+    await expectScreen(page, stem, options);
+    if (stem.endsWith('-main-menu') && !heard) {
+      const peak = await loudness(page);
+      if (!(peak > 0.01)) fail(`${name}: the music is silent after the sound setup (peak ${peak})`);
+      heard = true;
+    }
+    ++steps;
+    if (key === '{Enter}') {
+      // The farewell: a tap on the picture focuses the keyboard field, then the keyboard types.
+      await press(await pointFor(page, ' '));
+      await waitFor(page, () => document.activeElement && document.activeElement.id === 'typing',
+                    `${name}: a tap at the farewell brings up no keyboard`, 5);
+      await page.keyboard.sendCharacter('Grüße');
+      await page.evaluate((want) => { want.rgb = Uint8Array.from(atob(want.rgb), (c) => c.charCodeAt(0)); window.__want = want; },
+                          farewellTyped('Grüße'));
+      await waitFor(page, () => window.__compare() === '', `${name}: the farewell does not echo what its keyboard typed`, 10);
+      const focused = await page.evaluate(() => document.activeElement && document.activeElement.id);
+      if (focused !== 'typing') fail(`${name}: the keyboard field lost the focus while typing (to ${focused})`);
+      await page.keyboard.sendCharacter('\n');
+      continue;
+    }
+    const point = await pointFor(page, key === '{Space}' ? ' ' : key);
+    if (!point) fail(`${name}: ${stem} offers no choice for the key ${key}`);
+    const viaButton = touch && portrait && point.choice && stem.startsWith('01-start-0') && /-(welcome|device-dialog|rate-menu)$/.test(stem);
+    if (viaButton) {
+      const buttons = await page.$$('#choices button');
+      const labels = await Promise.all(buttons.map((b) => b.evaluate((e) => e.textContent)));
+      const at = labels.findIndex((label) => label.includes(point.choice.label));
+      if (at < 0) fail(`${name}: no button for ${point.choice.key} below ${stem}: ${labels.join(' | ')}`);
+      await buttons[at].tap();
+    } else {
+      await press(point);
+    }
+  }
+  await waitFor(page, () => /zu Ende/.test(document.getElementById('message').textContent),
+                `${name}: no word of how to start again after the farewell`);
+  // A tap or a click starts the edition again.
+  await press(await pointFor(page, ' '));
+  await expectScreen(page, tour[0][1], {}, 10);
+  const keyEvents = await page.evaluate(() => window.__keyEvents);
+  if (keyEvents !== 0) fail(`${name}: ${keyEvents} key events reached the page`);
+  await page.close();
+  console.log(`PASS: ${name}: the tour in ${steps} ${touch ? 'taps' : 'clicks'}, every screen as exported, ` +
+              `no key event; the typed farewell; restart`);
+}
+
 (async () => {
   if (!fs.existsSync(path.join(archive, 'tour.txt'))) fail('no ' + archive + '/tour.txt (make web)');
   const tour = fs.readFileSync(path.join(archive, 'tour.txt'), 'utf8').split('\n')
@@ -390,7 +502,7 @@ async function startWindow(scratch) {
       ++pressed;
       progress(`screen ${pressed} of ${tour.length}: ${stem}, key ${key}`);
     }
-    await waitFor(page, () => /has ended/.test(document.getElementById('message').textContent),
+    await waitFor(page, () => /zu Ende/.test(document.getElementById('message').textContent),
                   'no word of how to start again after the farewell');
     figures.tourSeconds = (Date.now() - tourStarted) / 1000;
     // The fade: the last block played is a small part of the loudest of the blocks before it
@@ -414,6 +526,32 @@ async function startWindow(scratch) {
     await waitFor(page, () => document.getElementById('message').textContent === '', 'the end message stays');
     if (await page.evaluate(() => location.hash !== '')) fail('after the restart the address is ' + page.url());
     console.log(`PASS: tour of ${pressed} keys, every screen and its text as exported; music on and silent after the fade; restart`);
+
+    // The same tour by taps on a phone, upright and turned, and by mouse on a desktop.
+    const phone = { deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+    await pointerTour(browser, tour, errors, { name: 'phone, portrait', touch: true, viewport: { width: 390, height: 844, ...phone } });
+    await pointerTour(browser, tour, errors, { name: 'phone, landscape', touch: true, viewport: { width: 844, height: 390, ...phone } });
+    await pointerTour(browser, tour, errors, { name: 'desktop, mouse', touch: false, viewport: { width: 1280, height: 800 } });
+
+    // The contact sheet on the phone: laid out for its width, one column of screens, and every
+    // link a finger's size (44 CSS pixels at least) or a whole picture.
+    {
+      const sheet = await browser.newPage();
+      await sheet.setViewport({ width: 390, height: 844, ...phone });
+      await sheet.goto('file://' + path.join(archive, 'index.html'));
+      const facts = await sheet.evaluate(() => ({
+        width: document.documentElement.scrollWidth,
+        lefts: [...new Set([...document.querySelectorAll('figure')].map((f) => Math.round(f.getBoundingClientRect().left)))],
+        small: [...document.querySelectorAll('a')].map((a) => a.getBoundingClientRect())
+          .filter((r) => r.width < 44 || r.height < 44).length,
+      }));
+      if (facts.width > 390 || facts.lefts.length !== 1 || facts.small !== 0)
+        fail('the contact sheet on a phone: ' + JSON.stringify(facts));
+      await sheet.close();
+    }
+    // The site's icon is the edition's (a PNG), where a browser asks for it.
+    const icon = fs.readFileSync(path.join(site, 'favicon.ico'));
+    if (!icon.subarray(1, 4).equals(Buffer.from('PNG'))) fail('favicon.ico is not the edition\'s PNG icon');
 
     // A tab of its own from here on, so that the tour's work does not count in the figures;
     // a new document each time, since a changed #keys in the same one reloads the page.
@@ -504,7 +642,7 @@ async function startWindow(scratch) {
     // The whole tour as one deep link: keys as fast as the program asks for them (the stars
     // get theirs after 1000 polls, as in the replay), for the drawing time.
     await open('#keys=' + encodeURIComponent(tour.map(([key]) => key).join('')));
-    await waitFor(page, () => /has ended/.test(document.getElementById('message').textContent),
+    await waitFor(page, () => /zu Ende/.test(document.getElementById('message').textContent),
                   'the tour as a deep link does not reach the end', 60);
     Object.assign(figures, await page.evaluate(() => ({
       linkTourMs: performance.now() - zeb.startedMs,

@@ -53,6 +53,9 @@ module.exports = function documentChecks({ archive, fail, expectScreen, keyName 
     for (const line of want)
       if (!heard.includes(line)) fail(`the accessibility tree lacks "${line}" of ${stem}`);
     if (tree.live !== 'polite') fail(`the screen's text is not a polite live region (${tree.live})`);
+    // The screen waits for a key: complete, so the region is no longer busy.
+    if (await page.evaluate(() => document.getElementById('text').getAttribute('aria-busy')) !== 'false')
+      fail(`the screen's text stays busy at ${stem}, which waits for a key`);
   }
 
   // Keys of the tour from row `from` to row `to` (tour.txt: the key, the screen it is read at).
@@ -114,7 +117,7 @@ module.exports = function documentChecks({ archive, fail, expectScreen, keyName 
                                '#keys=' + keys + 'abc').catch(() => fail('the typed keys are not in the address'));
     if ((await page.evaluate(() => history.length)) !== entries) fail('keys that only type made history entries');
     await page.keyboard.press('Enter');
-    await page.waitForFunction(() => /has ended/.test(document.getElementById('message').textContent), { timeout: 20000 });
+    await page.waitForFunction(() => /zu Ende/.test(document.getElementById('message').textContent), { timeout: 20000 });
     if ((await addressKeys(page)) !== keys + 'abc') fail('the key that ends the edition changed the address');
     await page.keyboard.press('x');
     await expectScreen(page, tour[0][1]);
