@@ -1,5 +1,6 @@
 #include "platform/display.h"
 
+#include <cstring>
 #include <vector>
 
 #include "platform/backend.h"
@@ -66,9 +67,20 @@ void RenderGraphics(const GraphicsFrame& frame, std::span<uint32_t> out) {
         out[i] = colours[frame.pixels[i] & 0x0F];
 }
 
-void RenderGraphics(const GraphicsFrame& frame, const FrameArea& area, std::span<uint32_t> out) {
+uint32_t InLayout(uint32_t argb, PixelLayout layout) {
+    if (layout == PixelLayout::kArgb) return argb;
+    const uint8_t bytes[4] = {static_cast<uint8_t>(argb >> 16), static_cast<uint8_t>(argb >> 8),
+                              static_cast<uint8_t>(argb), static_cast<uint8_t>(argb >> 24)};
+    uint32_t word;
+    std::memcpy(&word, bytes, sizeof word);
+    return word;
+}
+
+void RenderGraphics(const GraphicsFrame& frame, const FrameArea& area, std::span<uint32_t> out,
+                    PixelLayout layout) {
     if (out.size() < frame.pixels.size()) return;
-    const std::array<uint32_t, 16> colours = GraphicsColours(frame);
+    std::array<uint32_t, 16> colours = GraphicsColours(frame);
+    for (uint32_t& colour : colours) colour = InLayout(colour, layout);
     for (int y = area.y; y < area.y + area.h; ++y) {
         const std::size_t row = static_cast<std::size_t>(y) * kGraphicsWidth;
         for (int x = area.x; x < area.x + area.w; ++x) out[row + x] = colours[frame.pixels[row + x] & 0x0F];

@@ -98,8 +98,14 @@ void RenderTextColours(const TextScreen& screen, bool blinkVisible, std::span<ui
 
 // 0xAARRGGBB pixels, as presented in the window.
 void RenderGraphics(const GraphicsFrame& frame, std::span<uint32_t> out);               // 640*480
+// How a rendered pixel's 32 bits hold its colour: 0xAARRGGBB (the window), or the bytes R, G, B,
+// A in memory order (a browser canvas's ImageData).
+enum class PixelLayout { kArgb, kRgbaBytes };
 // Only the pixels of `area`, each where it lies in the whole picture.
-void RenderGraphics(const GraphicsFrame& frame, const FrameArea& area, std::span<uint32_t> out);
+void RenderGraphics(const GraphicsFrame& frame, const FrameArea& area, std::span<uint32_t> out,
+                    PixelLayout layout = PixelLayout::kArgb);
+// A 0xAARRGGBB pixel in the other layout.
+uint32_t InLayout(uint32_t argb, PixelLayout layout);
 void RenderText(const TextScreen& screen, bool blinkVisible, std::span<uint32_t> out);  // 640*400
 // The blinking underline of the text cursor, over a rendered text screen.
 void DrawTextCursor(const TextScreen& screen, std::span<uint32_t> out);

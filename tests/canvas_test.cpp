@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <queue>
@@ -343,6 +345,24 @@ TEST_F(CanvasTest, BackgroundColourRecoloursEveryPixelOfNumberZero) {
         EXPECT_EQ(rgb[300 * kW + 300], zebtest::EgaRgb(c.shown));
         EXPECT_EQ(rgb[50], zebtest::EgaRgb(14));
         EXPECT_EQ(PixelAt(300, 300), 0) << "pixels keep their colour numbers";
+    }
+}
+
+TEST_F(CanvasTest, TheBrowsersPicturesHoldTheSameColoursAsCanvasBytes) {
+    SetBkColor(9);
+    PutPixel(10, 20, 14);
+    std::vector<uint32_t> words(kW * kH, 0);
+    platform::RenderGraphics(graphics::Frame(), {8, 20, 4, 1}, words, platform::PixelLayout::kRgbaBytes);
+    struct Case {
+        int x;
+        std::array<uint8_t, 4> rgba;
+    };
+    const Case cases[] = {{10, {255, 255, 85, 255}}, {9, {85, 85, 255, 255}}, {12, {0, 0, 0, 0}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.x);
+        std::array<uint8_t, 4> bytes;
+        std::memcpy(bytes.data(), &words[20 * kW + c.x], 4);
+        EXPECT_EQ(bytes, c.rgba) << "(x 12 is outside the area, left as it was)";
     }
 }
 

@@ -396,32 +396,29 @@ private:
         const double began = Now();
         HandOverText();
         const int width = kGraphicsWidth, height = frame_ ? kGraphicsHeight : kTextPixelHeight;
-        std::vector<uint32_t>& pixels = frame_ ? graphicsPixels_ : textPixels_;
-        pixels.resize(static_cast<std::size_t>(width) * height);
-        rgba_.resize(pixels.size());
+        std::vector<uint32_t>& rgba = frame_ ? graphicsRgba_ : textRgba_;
+        rgba.resize(static_cast<std::size_t>(width) * height);
         std::vector<FrameArea> areas;
         if (frame_) {
+            // Straight in the canvas's byte order: a picture of stars is a hundred thousand pixels.
             areas = frame_->changes.Take();
             if (!graphicsShown_) areas = {{0, 0, kGraphicsWidth, kGraphicsHeight}};
             graphicsShown_ = true;
-            for (const FrameArea& area : areas) RenderGraphics(*frame_, area, pixels);
+            for (const FrameArea& area : areas) RenderGraphics(*frame_, area, rgba, PixelLayout::kRgbaBytes);
         } else {
-            areas = shownText_.Render(*screen_, blinkVisible, pixels);
+            textPixels_.resize(rgba.size());
+            areas = shownText_.Render(*screen_, blinkVisible, textPixels_);
+            for (const FrameArea& area : areas)
+                for (int y = area.y; y < area.y + area.h; ++y)
+                    for (int x = area.x; x < area.x + area.w; ++x) {
+                        const std::size_t at = static_cast<std::size_t>(y) * width + x;
+                        rgba[at] = InLayout(textPixels_[at], PixelLayout::kRgbaBytes);
+                    }
         }
         if (!areas.empty()) {
-            // 0xAARRGGBB to the canvas's R, G, B, A bytes.
             std::vector<int> boxes;
-            for (const FrameArea& area : areas) {
-                for (int y = area.y; y < area.y + area.h; ++y) {
-                    const std::size_t row = static_cast<std::size_t>(y) * width;
-                    for (int x = area.x; x < area.x + area.w; ++x) {
-                        const uint32_t p = pixels[row + x];
-                        rgba_[row + x] = (p & 0xFF00FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16);
-                    }
-                }
-                boxes.insert(boxes.end(), {area.x, area.y, area.w, area.h});
-            }
-            zeb_page_show(reinterpret_cast<const uint8_t*>(rgba_.data()), width, height, boxes.data(),
+            for (const FrameArea& area : areas) boxes.insert(boxes.end(), {area.x, area.y, area.w, area.h});
+            zeb_page_show(reinterpret_cast<const uint8_t*>(rgba.data()), width, height, boxes.data(),
                           static_cast<int>(areas.size()));
         }
         presentMs_ += Now() - began;
@@ -429,8 +426,8 @@ private:
 
     const TextScreen* screen_ = &Console();
     const GraphicsFrame* frame_ = nullptr;
-    // The pictures as last rendered (0xAARRGGBB), and as the canvas takes them.
-    std::vector<uint32_t> graphicsPixels_, textPixels_, rgba_;
+    // The pictures as the canvas takes them, and the text screen as rendered (0xAARRGGBB).
+    std::vector<uint32_t> graphicsRgba_, textRgba_, textPixels_;
     bool graphicsShown_ = false;  // the canvas holds the frame as last put up
     ShownText shownText_;
     double resumed_ = Now();  // when the program last got the tab back
