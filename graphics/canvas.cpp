@@ -56,6 +56,7 @@ void OpenCanvas() {
     canvas.frame.pixels.fill(0);
     canvas.state = DrawingState{};
     canvas.frame.background = canvas.state.background;
+    canvas.frame.changes.MarkAll();
     canvas.open = true;
 }
 
@@ -93,13 +94,16 @@ void SetBkColor(uint16_t color) {
     canvas.state.background = static_cast<uint8_t>(color);
     canvas.frame.background = canvas.state.background;  // what the screen shows for colour number 0
     // The same colour again changes nothing on the screen (every page starts with SetBkColor(0)).
-    if (shownChanges) platform::GraphicsChanged();
+    if (!shownChanges) return;
+    canvas.frame.changes.MarkAll();
+    platform::GraphicsChanged();
 }
 
 void ClearDevice() {
     RequireOpen();
     platform::BeforeClearDevice();
     canvas.frame.pixels.fill(0);
+    canvas.frame.changes.MarkAll();
     platform::GraphicsChanged();
 }
 
@@ -114,6 +118,7 @@ void SetLineStyle(uint16_t style, uint16_t pattern, uint16_t thickness) {
 void PutPixel(int16_t x, int16_t y, uint16_t color) {
     RequireOpen();
     graphics::detail::Plot(x, y, ColourNumber(color));
+    graphics::detail::Touched(x, y, x, y);
     platform::GraphicsChanged();
 }
 

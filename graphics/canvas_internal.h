@@ -34,6 +34,12 @@ inline bool OnScreen(int x, int y) {
            static_cast<unsigned>(y) < static_cast<unsigned>(kHeight);
 }
 
+// Every operation notes the pixels it may have changed (a rectangle around them, clipped), so
+// that the display puts up only those.
+inline void Touched(int left, int top, int right, int bottom) {
+    canvas.frame.changes.Mark(left, top, right, bottom);
+}
+
 inline void Plot(int x, int y, uint8_t colour) {
     if (OnScreen(x, y)) canvas.frame.pixels[static_cast<std::size_t>(y) * kWidth + x] = colour;
 }

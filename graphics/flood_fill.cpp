@@ -487,6 +487,8 @@ void FillRegion(int x, int y, const Fill& fill) {
     Follow(fill, {static_cast<int16_t>(y), static_cast<int16_t>(seed.left), static_cast<int16_t>(seed.right),
                   0, -1, 0});
     for (std::size_t next = 0; next < scratch.spans.size(); ++next) Follow(fill, scratch.spans[next]);
+    // Every painted pixel lies in a claimed row.
+    Touched(0, std::min(scratch.top, scratch.bitsTop), kWidth - 1, std::max(scratch.bottom, scratch.bitsBottom));
     // Releasing the claimed rows whole is cheaper than run by run.
     std::memset(&scratch.rowClaimed[scratch.top], 0,
                 static_cast<std::size_t>(scratch.bottom - scratch.top + 1));

@@ -48,6 +48,9 @@ void ThinLine(int x1, int y1, int x2, int y2, uint8_t colour, uint16_t mask) {
 }
 
 void StyledLine(int x1, int y1, int x2, int y2, uint8_t colour, uint16_t mask, bool thick) {
+    const int margin = thick ? 1 : 0;
+    Touched(std::min(x1, x2) - margin, std::min(y1, y2) - margin, std::max(x1, x2) + margin,
+            std::max(y1, y2) + margin);
     ThinLine(x1, y1, x2, y2, colour, mask);
     if (!thick) return;
     const bool shiftVertically = std::abs(x2 - x1) >= std::abs(y2 - y1);
@@ -223,10 +226,13 @@ void Ellipse(int16_t x, int16_t y, uint16_t startAngle, uint16_t endAngle, uint1
     if (sweep < 0) sweep = (sweep % 360 + 360) % 360;
     sweep = std::min(sweep, 360);
     // Arcs are always solid: only the thickness of the line style applies.
-    if (canvas.state.thickness == 3)
+    if (canvas.state.thickness == 3) {
         graphics::detail::ThickArc(x, y, start, sweep, xRadius, yRadius, canvas.state.color);
-    else
+    } else {
+        // Every point of the arc lies within its radii of the centre.
+        graphics::detail::Touched(x - xRadius, y - yRadius, x + xRadius, y + yRadius);
         graphics::detail::ThinArc(x, y, start, sweep, xRadius, yRadius, canvas.state.color);
+    }
     platform::GraphicsChanged();
 }
 

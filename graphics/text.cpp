@@ -1,6 +1,7 @@
 // Text: the 8x8 bitmap font and the stroked fonts, and the rules that pick the scale.
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cstring>
 
 #include "graphics/bitmap_font.h"
@@ -56,6 +57,7 @@ void BitmapText(int x, int y, std::span<const uint8_t> text) {
     const int n = BitmapSize();
     const int cell = 8 * n;
     const uint8_t colour = canvas.state.color;
+    Touched(x, y, x + static_cast<int>(text.size()) * cell - 1, y + cell - 1);
     int cx = x;
     for (uint8_t code : text) {
         if (cx >= 0 && y >= 0 && cx + cell < kWidth - 1 && y + cell < kHeight - 1) {
@@ -79,6 +81,7 @@ void StrokedText(const StrokeFontData& font, int x, int y, std::span<const uint8
     const uint8_t colour = canvas.state.color;
     const int baseline = y + ScaleY(font.top - font.descender);
     int pen = x;
+    int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;  // of the strokes drawn
     for (uint8_t code : text) {
         const StrokeGlyph* glyph = GlyphOf(font, code);
         if (!glyph) continue;
@@ -88,12 +91,19 @@ void StrokedText(const StrokeFontData& font, int x, int y, std::span<const uint8
             const int px = pen + ScaleX(p.x);
             const int py = baseline - ScaleY(p.y);
             // Text strokes are thin and solid whatever the line style.
-            if (p.draw) ThinLine(lastX, lastY, px, py, colour, 0xFFFF);
+            if (p.draw) {
+                ThinLine(lastX, lastY, px, py, colour, 0xFFFF);
+                left = std::min({left, lastX, px});
+                right = std::max({right, lastX, px});
+                top = std::min({top, lastY, py});
+                bottom = std::max({bottom, lastY, py});
+            }
             lastX = px;
             lastY = py;
         }
         pen += ScaleX(glyph->advance);
     }
+    if (left <= right) Touched(left, top, right, bottom);
 }
 
 }  // namespace

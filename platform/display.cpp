@@ -30,36 +30,89 @@ Palette GraphicsPalette(const GraphicsFrame& frame) {
     return palette;
 }
 
-void RenderGraphics(const GraphicsFrame& frame, std::span<uint32_t> out) {
+std::vector<FrameArea> FrameChanges::Take() {
+    std::vector<FrameArea> areas;
+    int y = top_;
+    while (y <= bottom_) {
+        // One area from this marked row down to the last marked row before a long gap.
+        const int first = y;
+        int last = y, left = left_[y], right = right_[y];
+        for (++y; y <= bottom_ && y - last <= kJoinRows; ++y) {
+            if (left_[y] > right_[y]) continue;
+            last = y;
+            left = std::min<int>(left, left_[y]);
+            right = std::max<int>(right, right_[y]);
+        }
+        areas.push_back({left, first, right - left + 1, last - first + 1});
+        for (y = last + 1; y <= bottom_ && left_[y] > right_[y]; ++y) {
+        }
+    }
+    Forget();
+    return areas;
+}
+
+namespace {
+std::array<uint32_t, 16> GraphicsColours(const GraphicsFrame& frame) {
     const Palette palette = GraphicsPalette(frame);
     std::array<uint32_t, 16> colours;
     for (int i = 0; i < 16; ++i) colours[i] = Argb(palette[i]);
+    return colours;
+}
+}  // namespace
+
+void RenderGraphics(const GraphicsFrame& frame, std::span<uint32_t> out) {
+    const std::array<uint32_t, 16> colours = GraphicsColours(frame);
     for (std::size_t i = 0; i < frame.pixels.size() && i < out.size(); ++i)
         out[i] = colours[frame.pixels[i] & 0x0F];
 }
 
+void RenderGraphics(const GraphicsFrame& frame, const FrameArea& area, std::span<uint32_t> out) {
+    if (out.size() < frame.pixels.size()) return;
+    const std::array<uint32_t, 16> colours = GraphicsColours(frame);
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        const std::size_t row = static_cast<std::size_t>(y) * kGraphicsWidth;
+        for (int x = area.x; x < area.x + area.w; ++x) out[row + x] = colours[frame.pixels[row + x] & 0x0F];
+    }
+}
+
+namespace {
+// The 8x16 colour numbers of one cell, at its place in the 640x400 picture.
+template <typename Pixel>
+void RenderCell(const TextScreen& screen, int column, int row, bool blinkVisible, Pixel* out,
+                const std::array<Pixel, 16>& colours) {
+    const Cell cell = screen.at(column, row);
+    const uint8_t back = (cell.attribute >> 4) & 0x07;
+    const bool hidden = (cell.attribute & 0x80) && !blinkVisible;
+    const uint8_t fore = hidden ? back : cell.attribute & 0x0F;
+    for (int y = 0; y < 16; ++y) {
+        const uint8_t bits = kConsoleFont8x16[cell.ch][y];
+        Pixel* line = &out[(row * 16 + y) * kTextPixelWidth + column * 8];
+        for (int x = 0; x < 8; ++x) line[x] = colours[(bits & (0x80 >> x)) ? fore : back];
+    }
+}
+
+constexpr std::array<uint8_t, 16> kColourNumbers = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+
+std::array<uint32_t, 16> TextColours() {
+    std::array<uint32_t, 16> colours;
+    for (int i = 0; i < 16; ++i) colours[i] = Argb(kEgaPalette[i]);
+    return colours;
+}
+}  // namespace
+
 void RenderTextColours(const TextScreen& screen, bool blinkVisible, std::span<uint8_t> out) {
     if (out.size() < static_cast<std::size_t>(kTextPixelWidth * kTextPixelHeight)) return;
-    for (int row = 0; row < kTextRows; ++row) {
-        for (int column = 0; column < kTextColumns; ++column) {
-            const Cell cell = screen.at(column, row);
-            const uint8_t back = (cell.attribute >> 4) & 0x07;
-            const bool hidden = (cell.attribute & 0x80) && !blinkVisible;
-            const uint8_t fore = hidden ? back : cell.attribute & 0x0F;
-            for (int y = 0; y < 16; ++y) {
-                const uint8_t bits = kConsoleFont8x16[cell.ch][y];
-                uint8_t* line = &out[(row * 16 + y) * kTextPixelWidth + column * 8];
-                for (int x = 0; x < 8; ++x) line[x] = (bits & (0x80 >> x)) ? fore : back;
-            }
-        }
-    }
+    for (int row = 0; row < kTextRows; ++row)
+        for (int column = 0; column < kTextColumns; ++column)
+            RenderCell(screen, column, row, blinkVisible, out.data(), kColourNumbers);
 }
 
 void RenderText(const TextScreen& screen, bool blinkVisible, std::span<uint32_t> out) {
     if (out.size() < static_cast<std::size_t>(kTextPixelWidth * kTextPixelHeight)) return;
-    std::vector<uint8_t> colours(static_cast<std::size_t>(kTextPixelWidth) * kTextPixelHeight);
-    RenderTextColours(screen, blinkVisible, colours);
-    for (std::size_t i = 0; i < colours.size(); ++i) out[i] = Argb(kEgaPalette[colours[i]]);
+    const std::array<uint32_t, 16> colours = TextColours();
+    for (int row = 0; row < kTextRows; ++row)
+        for (int column = 0; column < kTextColumns; ++column)
+            RenderCell(screen, column, row, blinkVisible, out.data(), colours);
 }
 
 void DrawTextCursor(const TextScreen& screen, std::span<uint32_t> out) {
@@ -69,6 +122,33 @@ void DrawTextCursor(const TextScreen& screen, std::span<uint32_t> out) {
     for (int y = 14; y < 16; ++y)
         for (int x = 0; x < 8; ++x)
             out[(screen.cursorRow * 16 + y) * kTextPixelWidth + screen.cursorColumn * 8 + x] = colour;
+}
+
+std::vector<FrameArea> ShownText::Render(const TextScreen& screen, bool blinkVisible, std::span<uint32_t> out) {
+    if (out.size() < static_cast<std::size_t>(kTextPixelWidth * kTextPixelHeight)) return {};
+    const std::array<uint32_t, 16> colours = TextColours();
+    const bool blinkTurned = known_ && blinkVisible != blinkVisible_;
+    const bool cursorMoved = known_ && (screen.cursorColumn != shown_.cursorColumn || screen.cursorRow != shown_.cursorRow);
+    const auto isCursor = [](const TextScreen& s, int column, int row) {
+        return column == s.cursorColumn && row == s.cursorRow;
+    };
+    FrameChanges changes;
+    for (int row = 0; row < kTextRows; ++row) {
+        for (int column = 0; column < kTextColumns; ++column) {
+            const Cell now = screen.at(column, row), was = shown_.at(column, row);
+            const bool stale = !known_ || now.ch != was.ch || now.attribute != was.attribute ||
+                               (blinkTurned && (now.attribute & 0x80)) ||
+                               ((blinkTurned || cursorMoved) && (isCursor(screen, column, row) || isCursor(shown_, column, row)));
+            if (!stale) continue;
+            RenderCell(screen, column, row, blinkVisible, out.data(), colours);
+            changes.Mark(column * 8, row * 16, column * 8 + 7, row * 16 + 15);
+        }
+    }
+    if (blinkVisible && changes.Marked(screen.cursorColumn * 8, screen.cursorRow * 16)) DrawTextCursor(screen, out);
+    shown_ = screen;
+    blinkVisible_ = blinkVisible;
+    known_ = true;
+    return changes.Take();
 }
 
 bool OpenGraphics(const GraphicsFrame& frame) {

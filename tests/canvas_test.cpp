@@ -133,6 +133,8 @@ TEST_F(CanvasTest, OpensBlackWithTheStartState) {
     EXPECT_EQ(graphics::State(), start);
     EXPECT_EQ(graphics::Frame().background, 0);
     EXPECT_EQ(PixelsOf(0).size(), static_cast<std::size_t>(kW * kH));
+    EXPECT_EQ(graphics::Frame().changes.Take(), (std::vector<platform::FrameArea>{{0, 0, kW, kH}}))
+        << "the display puts up the whole new picture";
 }
 
 // ---- Before graphics start ----
@@ -213,6 +215,114 @@ TEST_F(CanvasTest, EveryDrawingOperationTellsThePlatformAndClearDeviceWarnsFirst
     EXPECT_EQ(backend.pixelSeenBeforeClear, std::vector<uint8_t>{2});
     EXPECT_EQ(PixelAt(5, 5), 0);
     platform::InstallBackend(nullptr);
+}
+
+// Every pixel an operation changes lies in what it marked for the display, which puts up only
+// that; a pixel left out would stay stale on the screen.
+TEST_F(CanvasTest, EveryOperationMarksThePixelsItChangesForTheDisplay) {
+    RegisterTestFonts();
+    struct Case {
+        const char* name;
+        std::function<void()> call;
+    };
+    const Case cases[] = {
+        {"PutPixel", [] { PutPixel(5, 7, 2); }},
+        {"PutPixel off the screen", [] { PutPixel(-1, 480, 2); }},
+        {"Line, steep", [] { Line(30, 400, 33, 20); }},
+        {"Line, flat and clipped", [] { Line(-50, 300, 700, 310); }},
+        {"Line, dashed", [] {
+             SetLineStyle(3, 0, 1);
+             Line(600, 10, 20, 60);
+         }},
+        {"Line, thick and steep", [] {
+             SetLineStyle(0, 0, 3);
+             Line(100, 100, 104, 300);
+         }},
+        {"Line, thick along the edge", [] {
+             SetLineStyle(0, 0, 3);
+             Line(0, 479, 639, 479);
+         }},
+        {"Rectangle, thick", [] {
+             SetLineStyle(0, 0, 3);
+             Rectangle(200, 150, 260, 190);
+         }},
+        {"Rectangle off the screen", [] { Rectangle(-20, -20, 700, 500); }},
+        {"Circle", [] { Circle(320, 240, 100); }},
+        {"Circle, thick", [] {
+             SetLineStyle(0, 0, 3);
+             Circle(50, 50, 49);
+         }},
+        {"Ellipse, through 0 degrees", [] { Ellipse(400, 300, 270, 390, 90, 40); }},
+        {"Ellipse, thick quarter", [] {
+             SetLineStyle(0, 0, 3);
+             Ellipse(500, 100, 0, 90, 130, 70);
+         }},
+        {"FloodFill inside a circle", [] {
+             SetFillStyle(1, 4);
+             FloodFill(320, 240, 15);
+         }},
+        {"FloodFill with a pattern, around everything", [] {
+             SetFillStyle(8, 9);
+             FloodFill(639, 0, 15);
+         }},
+        {"OutTextXY in the bitmap font", [] { OutTextXY(8, 420, "Hallo Welt"); }},
+        {"OutTextXY in the bitmap font at size 3, past the edge", [] {
+             SetTextStyle(0, 0, 3);
+             OutTextXY(560, 20, "ABCDEFG");
+         }},
+        {"OutTextXY stroked", [] {
+             SetTextStyle(1, 0, 4);
+             OutTextXY(100, 330, "AAAA");
+         }},
+        {"OutTextXY stroked at a user scale, above the top", [] {
+             SetTextStyle(3, 0, 0);
+             SetUserCharSize(7, 2, 5, 1);
+             OutTextXY(300, -60, "AAA");
+         }},
+        {"ClearDevice", [] { ClearDevice(); }},
+    };
+    std::vector<uint8_t> before(graphics::Frame().pixels.begin(), graphics::Frame().pixels.end());
+    graphics::Frame().changes.Forget();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetColor(15);
+        SetLineStyle(0, 0, 1);
+        c.call();
+        const platform::GraphicsFrame& frame = graphics::Frame();
+        int unmarked = 0;
+        Point first{-1, -1};
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x) {
+                const std::size_t i = static_cast<std::size_t>(y) * kW + x;
+                if (frame.pixels[i] == before[i] || frame.changes.Marked(x, y)) continue;
+                if (unmarked++ == 0) first = {x, y};
+            }
+        EXPECT_EQ(unmarked, 0) << "first at (" << first.x << ", " << first.y << ")";
+        before.assign(frame.pixels.begin(), frame.pixels.end());
+        frame.changes.Forget();
+    }
+}
+
+TEST_F(CanvasTest, TheMarksComeAsAFewAreasOfWholeRowRunsAndAreThenForgotten) {
+    // The stars of the notes: dots in two bands at the top and the bottom, none in between.
+    graphics::Frame().changes.Forget();
+    for (int i = 0; i < 200; ++i) {
+        PutPixel(static_cast<int16_t>(1 + i * 3), static_cast<int16_t>(1 + i % 100), 14);
+        PutPixel(static_cast<int16_t>(20 + i), static_cast<int16_t>(379 + i % 100), 14);
+    }
+    platform::FrameChanges& changes = graphics::Frame().changes;
+    EXPECT_EQ(changes.Take(), (std::vector<platform::FrameArea>{{1, 1, 598, 100}, {20, 379, 200, 100}}));
+    EXPECT_TRUE(changes.Empty());
+    EXPECT_TRUE(changes.Take().empty());
+    // Two texts a few rows apart go up as one area; one far below is an area of its own.
+    OutTextXY(100, 200, "A");
+    OutTextXY(300, 220, "B");
+    OutTextXY(0, 300, "C");
+    EXPECT_EQ(changes.Take(), (std::vector<platform::FrameArea>{{100, 200, 208, 28}, {0, 300, 8, 8}}));
+    SetBkColor(1);
+    EXPECT_EQ(changes.Take(), (std::vector<platform::FrameArea>{{0, 0, kW, kH}})) << "colour 0 shows anew everywhere";
+    SetBkColor(1);
+    EXPECT_TRUE(changes.Empty()) << "the same background again changes nothing";
 }
 
 // ---- Colours ----

@@ -1,6 +1,7 @@
 // The window's key tables, picture placement and text cursor, without a window.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -207,6 +208,90 @@ TEST(WindowPicture, TheTextCursorIsTheBottomTwoPixelRowsOfItsCellInItsForeground
             for (int x = 0; x < 8; ++x)
                 expected[(c.row * 16 + y) * platform::kTextPixelWidth + c.column * 8 + x] = cursor;
         EXPECT_EQ(drawn, expected);
+    }
+}
+
+// A display renders again only what looks different since its last picture: the cursor's cell
+// when it blinks, not the screen. Whatever it leaves out must still be right in the picture.
+TEST(WindowPicture, TextIsRenderedAgainOnlyWhereItLooksDifferent) {
+    using platform::FrameArea;
+    struct Step {
+        const char* what;
+        std::function<void(platform::TextScreen&)> change;
+        bool blinkVisible;
+        std::vector<FrameArea> areas;
+    };
+    const Step steps[] = {
+        {"the first picture", [](platform::TextScreen&) {}, true, {{0, 0, 640, 400}}},
+        {"nothing changed", [](platform::TextScreen&) {}, true, {}},
+        {"the cursor blinks off", [](platform::TextScreen&) {}, false, {{16, 48, 8, 16}}},
+        {"and on again", [](platform::TextScreen&) {}, true, {{16, 48, 8, 16}}},
+        {"a letter written far from the cursor",
+         [](platform::TextScreen& s) { s.at(70, 20) = {'A', 0x0E}; }, true, {{560, 320, 8, 16}}},
+        {"the cursor moves on the same row",
+         [](platform::TextScreen& s) { s.cursorColumn = 9; }, true, {{16, 48, 64, 16}}},
+        {"a blinking cell, then the blink turns",
+         [](platform::TextScreen& s) { s.at(40, 10) = {'*', 0x8C}; }, true, {{320, 160, 8, 16}}},
+        {"both blink", [](platform::TextScreen&) {}, false, {{72, 48, 8, 16}, {320, 160, 8, 16}}},
+        {"a whole row changes colour",
+         [](platform::TextScreen& s) {
+             for (int column = 0; column < 80; ++column) s.at(column, 24).attribute = 0x1F;
+         },
+         false, {{0, 384, 640, 16}}},
+    };
+    platform::TextScreen screen;
+    screen.cursorColumn = 2;
+    screen.cursorRow = 3;
+    platform::ShownText shown;
+    std::vector<uint32_t> picture(platform::kTextPixelWidth * platform::kTextPixelHeight);
+    std::vector<uint32_t> whole(picture.size());
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change(screen);
+        EXPECT_EQ(shown.Render(screen, step.blinkVisible, picture), step.areas);
+        platform::RenderText(screen, step.blinkVisible, whole);
+        if (step.blinkVisible) platform::DrawTextCursor(screen, whole);
+        EXPECT_TRUE(picture == whole) << "the picture differs from the screen rendered whole";
+    }
+    shown.Forget();
+    EXPECT_EQ(shown.Render(screen, false, picture), (std::vector<FrameArea>{{0, 0, 640, 400}}));
+}
+
+// The window puts up only the areas that changed, each enlarged on its own: together they must
+// give exactly the picture enlarged whole, at any window size, with no seam between them.
+TEST(WindowPicture, AreasEnlargedOneByOneMatchThePictureEnlargedWhole) {
+    using platform::FrameArea;
+    struct Case {
+        int windowW, windowH, pictureH;
+    };
+    const Case cases[] = {{1280, 960, 480}, {640, 480, 480}, {1001, 700, 480}, {1280, 960, 400}, {1920, 1080, 400},
+                          {200, 150, 480}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.windowW << "x" << c.windowH << ", picture height " << c.pictureH);
+        std::vector<uint32_t> picture(static_cast<std::size_t>(640) * c.pictureH);
+        for (std::size_t i = 0; i < picture.size(); ++i) picture[i] = static_cast<uint32_t>(i * 2654435761u);
+        const platform::PictureRect fit = platform::FitPicture(c.windowW, c.windowH);
+        std::vector<uint32_t> whole(static_cast<std::size_t>(c.windowW) * c.windowH, 0);
+        EXPECT_EQ(platform::ScaleArea(picture, 640, c.pictureH, {0, 0, 640, c.pictureH}, fit, whole.data(), c.windowW),
+                  fit);
+        for (int y = 0; y < fit.h; y += 7)
+            for (int x = 0; x < fit.w; x += 5)
+                ASSERT_EQ(whole[static_cast<std::size_t>(fit.y + y) * c.windowW + fit.x + x],
+                          picture[static_cast<std::size_t>((2 * y + 1) * c.pictureH / (2 * fit.h)) * 640 +
+                                  (2 * x + 1) * 640 / (2 * fit.w)])
+                    << "window pixel " << x << "," << y;
+        // The picture in pieces, each drawn over a window that is still blank there.
+        std::vector<uint32_t> pieces(whole.size(), 0);
+        const std::vector<FrameArea> areas = {{0, 0, 640, 1},    {0, 1, 3, 99},     {3, 1, 637, 99},
+                                              {0, 100, 333, 7},  {333, 100, 307, 7}, {0, 107, 640, c.pictureH - 108},
+                                              {0, c.pictureH - 1, 640, 1}};
+        for (const FrameArea& area : areas) {
+            const platform::PictureRect wrote =
+                platform::ScaleArea(picture, 640, c.pictureH, area, fit, pieces.data(), c.windowW);
+            EXPECT_GE(wrote.x, fit.x);
+            EXPECT_LE(wrote.x + wrote.w, fit.x + fit.w);
+        }
+        EXPECT_TRUE(pieces == whole) << "the pieces differ from the picture enlarged whole";
     }
 }
 

@@ -22,18 +22,20 @@ foreach(tool psf_to_table hershey_to_fonts compose_mod)
   set_target_properties(${tool} PROPERTIES IMPORTED_LOCATION ${ZEB_HOST_TOOLS}/${tool})
 endforeach()
 
-# libxmp as its own build has it, all loaders and depackers: the objects its makefile lists.
+# libxmp as its own build has it (the objects its makefile lists), but with a table of loaders of
+# our own that names only the MOD family's: the linker leaves the other loaders out, and
+# libxmp's switches leave out ProWizard and the depackers.
 file(READ ${ZEB_XMP_SOURCE}/Makefile.vc xmp_makefile)
 string(REPLACE "\\" "/" xmp_makefile "${xmp_makefile}")
 string(REGEX MATCHALL "src/[a-z0-9_/-]+\\.obj" xmp_objects "${xmp_makefile}")
 list(REMOVE_DUPLICATES xmp_objects)
-list(FILTER xmp_objects EXCLUDE REGEX "win32")
+list(FILTER xmp_objects EXCLUDE REGEX "win32|src/format\\.obj")
 list(TRANSFORM xmp_objects REPLACE "\\.obj$" ".c")
 list(TRANSFORM xmp_objects PREPEND ${ZEB_XMP_SOURCE}/ OUTPUT_VARIABLE xmp_sources)
-add_library(zeb_xmp STATIC ${xmp_sources})
+add_library(zeb_xmp STATIC ${xmp_sources} ${CMAKE_CURRENT_LIST_DIR}/browser_xmp_formats.c)
 target_include_directories(zeb_xmp PUBLIC ${ZEB_XMP_SOURCE}/include PRIVATE ${ZEB_XMP_SOURCE}/src)
-target_compile_definitions(zeb_xmp PUBLIC LIBXMP_STATIC PRIVATE HAVE_POWF HAVE_ROUND HAVE_MKSTEMP HAVE_UMASK
-                           HAVE_FNMATCH)
+target_compile_definitions(zeb_xmp PUBLIC LIBXMP_STATIC PRIVATE LIBXMP_NO_PROWIZARD LIBXMP_NO_DEPACKERS HAVE_POWF
+                           HAVE_ROUND HAVE_MKSTEMP HAVE_UMASK HAVE_FNMATCH)
 target_compile_options(zeb_xmp PRIVATE -Oz -w)
 # xmp.h includes emscripten.h inside its extern "C", where the latter's C++ templates cannot
 # be; included first, its guard keeps it out of there.

@@ -26,9 +26,10 @@
 #include "platform/sound/module_player.h"
 
 // clang-format off
-// A picture for the canvas, of which rows first to last - 1 are new.
-EM_JS(void, zeb_page_show, (const uint8_t* rgba, int width, int height, int first, int last), {
-    Module.page.show(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height, first, last);
+// A picture for the canvas, of which only the `count` areas (x, y, w, h each) are new.
+EM_JS(void, zeb_page_show, (const uint8_t* rgba, int width, int height, const int* areas, int count), {
+    Module.page.show(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height,
+                     HEAP32.subarray(areas >> 2, (areas >> 2) + 4 * count));
 });
 // The next key or click: usage | mods << 16, its text in `text`; -1 when none is waiting.
 EM_JS(int, zeb_page_next_event, (char* text, int size), {
@@ -229,6 +230,7 @@ public:
 
     bool OpenGraphics(const GraphicsFrame& frame) override {
         frame_ = &frame;
+        graphicsShown_ = false;
         ScreenCleared();
         pacing_.SetGraphics(true);
         return true;
@@ -243,6 +245,7 @@ public:
 
     void CloseGraphics() override {
         frame_ = nullptr;
+        shownText_.Forget();
         ScreenCleared();
         pacing_.SetGraphics(false);
     }
@@ -387,42 +390,49 @@ private:
             keys.Push(key.code);
     }
 
-    // Renders the whole picture; the page gets the rows that differ from the last picture it
-    // got (a blink changes a cell or two), or nothing when none does.
+    // Renders what changed since the last picture (what the Canvas drew; in text mode the cells
+    // that look different, a blink only the cursor's) and puts up only that.
     void Present(bool blinkVisible) override {
         const double began = Now();
         HandOverText();
         const int width = kGraphicsWidth, height = frame_ ? kGraphicsHeight : kTextPixelHeight;
-        pixels_.resize(static_cast<std::size_t>(width) * height);
+        std::vector<uint32_t>& pixels = frame_ ? graphicsPixels_ : textPixels_;
+        pixels.resize(static_cast<std::size_t>(width) * height);
+        rgba_.resize(pixels.size());
+        std::vector<FrameArea> areas;
         if (frame_) {
-            RenderGraphics(*frame_, pixels_);
+            areas = frame_->changes.Take();
+            if (!graphicsShown_) areas = {{0, 0, kGraphicsWidth, kGraphicsHeight}};
+            graphicsShown_ = true;
+            for (const FrameArea& area : areas) RenderGraphics(*frame_, area, pixels);
         } else {
-            RenderText(*screen_, blinkVisible, pixels_);
-            if (blinkVisible) DrawTextCursor(*screen_, pixels_);
+            areas = shownText_.Render(*screen_, blinkVisible, pixels);
         }
-        // 0xAARRGGBB to the canvas's R, G, B, A bytes, row by row, noting the rows that changed.
-        const bool same = shown_.size() == pixels_.size();
-        if (!same) shown_.assign(pixels_.size(), 0);
-        int first = height, last = 0;
-        for (int y = 0; y < height; ++y) {
-            uint32_t* row = &pixels_[static_cast<std::size_t>(y) * width];
-            uint32_t* was = &shown_[static_cast<std::size_t>(y) * width];
-            for (int x = 0; x < width; ++x)
-                row[x] = (row[x] & 0xFF00FF00u) | ((row[x] >> 16) & 0xFFu) | ((row[x] & 0xFFu) << 16);
-            if (same && std::equal(row, row + width, was)) continue;
-            std::copy(row, row + width, was);
-            first = std::min(first, y);
-            last = y + 1;
+        if (!areas.empty()) {
+            // 0xAARRGGBB to the canvas's R, G, B, A bytes.
+            std::vector<int> boxes;
+            for (const FrameArea& area : areas) {
+                for (int y = area.y; y < area.y + area.h; ++y) {
+                    const std::size_t row = static_cast<std::size_t>(y) * width;
+                    for (int x = area.x; x < area.x + area.w; ++x) {
+                        const uint32_t p = pixels[row + x];
+                        rgba_[row + x] = (p & 0xFF00FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16);
+                    }
+                }
+                boxes.insert(boxes.end(), {area.x, area.y, area.w, area.h});
+            }
+            zeb_page_show(reinterpret_cast<const uint8_t*>(rgba_.data()), width, height, boxes.data(),
+                          static_cast<int>(areas.size()));
         }
-        if (first < last)
-            zeb_page_show(reinterpret_cast<const uint8_t*>(pixels_.data()), width, height, first, last);
         presentMs_ += Now() - began;
     }
 
     const TextScreen* screen_ = &Console();
     const GraphicsFrame* frame_ = nullptr;
-    std::vector<uint32_t> pixels_;
-    std::vector<uint32_t> shown_;  // what the canvas shows
+    // The pictures as last rendered (0xAARRGGBB), and as the canvas takes them.
+    std::vector<uint32_t> graphicsPixels_, textPixels_, rgba_;
+    bool graphicsShown_ = false;  // the canvas holds the frame as last put up
+    ShownText shownText_;
     double resumed_ = Now();  // when the program last got the tab back
     double ranMs_ = 0;
     double presentMs_ = 0;

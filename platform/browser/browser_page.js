@@ -1,11 +1,14 @@
 // The page's side of the browser backend (browser_backend.cpp): the canvas, the keys, WebAudio,
 // the deep link and the address, and waits that hand the tab back to the browser. Loaded after
-// zebdisk.js, whose ZebDisk() starts the program, and zebdisk-document.js, which shows its text;
-// window.zeb is this page's state, for readers of the console and for the browser test.
+// zebdisk.js, whose ZebDisk() starts the program, zebdisk-document.js, which shows its text, and
+// zebdisk-audio.js, the music's AudioWorklet; window.zeb is this page's state, for readers of the
+// console and for the browser test.
 'use strict';
 (function () {
   const canvas = document.getElementById('screen');
-  const context = canvas.getContext('2d', { alpha: false });
+  // Not synchronised with the page's other painting: a picture goes up without a composited
+  // frame of the whole page behind it.
+  const context = canvas.getContext('2d', { alpha: false, desynchronized: true });
   const messageLine = document.getElementById('message');
 
   // KeyboardEvent.code as a USB HID usage id, for the keys the window maps by position.
@@ -29,9 +32,10 @@
     pictures: 0,
     presentMs: 0,           // how much of it went into rendering pictures and putting them up
     link: null,             // the deep link's keys, until the program takes them
-    audio: null,            // { context, processor, analyser, blocks } while the music plays
+    audio: null,            // { context, node, analyser, blocks, played, underruns } while the music plays
     audioOpenMs: 0,         // time spent opening the sound output
     peaks: [],              // the loudest sample of each of the last 100 blocks played
+    musicPlayed: [],        // { seconds, underruns } of each time the music played, once it stopped
     address: null,          // the keys the address names: those of the screen on show
     runs: 0,                // programs started in this document
   };
@@ -254,15 +258,22 @@
   // events, shows nothing, and its waits never end, so it stays where it is until it is gone.
   function makePage(self) {
   const page = {
-    show(rgba, width, height, first, last) {
+    // Only the areas (x, y, w, h each) are new; the rest of the canvas stays as it is.
+    show(rgba, width, height, areas) {
       if (self.retired) return;
       if (canvas.width !== width || canvas.height !== height) {
         canvas.width = width;
         canvas.height = height;
       }
-      if (!image || image.width !== width || image.height !== height) image = context.createImageData(width, height);
-      image.data.set(rgba.subarray(first * width * 4, last * width * 4), first * width * 4);
-      context.putImageData(image, 0, 0, 0, first, width, last - first);
+      // The picture as the program holds it, without a copy; a new one when its memory moved.
+      if (!image || image.data.buffer !== rgba.buffer || image.data.byteOffset !== rgba.byteOffset ||
+          image.width !== width || image.height !== height) {
+        image = new ImageData(new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, width * height * 4), width, height);
+      }
+      for (let i = 0; i + 3 < areas.length; i += 4) {
+        const [x, y, w, h] = areas.subarray(i, i + 4);
+        context.putImageData(image, 0, 0, x, y, w, h);
+      }
       ++zeb.pictures;
       if (zeb.firstPictureMs === null) zeb.firstPictureMs = performance.now();
     },
@@ -334,7 +345,9 @@
       toggleFullscreen();
     },
     audioAvailable() {
-      return typeof AudioContext === 'function';
+      // AudioWorklet needs a secure context: a page from disk or localhost, or one over https.
+      return typeof AudioContext === 'function' && typeof AudioWorkletNode === 'function' &&
+        typeof zebAudioWorklet === 'function';
     },
     audioStart(rate, mix) {
       if (self.retired) return false;
@@ -348,52 +361,85 @@
     openAudio(rate, mix) {
       let audioContext;
       try {
-        audioContext = new AudioContext({ sampleRate: rate });
+        // An output that asks for a quarter of a second at a time wakes the audio threads seldom;
+        // the ring holds three times as much (see startRingPlayer), the fade's end plays out.
+        audioContext = new AudioContext({ sampleRate: rate, latencyHint: 0.25 });
       } catch (e) {
         return false;
       }
-      // About 0.1 s a block at every rate the setup offers.
-      const size = rate <= 6000 ? 512 : rate <= 12000 ? 1024 : 2048;
-      const processor = audioContext.createScriptProcessor(size, 0, 2);
       const analyser = audioContext.createAnalyser();
-      const audio = { context: audioContext, processor, analyser, blocks: 0 };
-      processor.onaudioprocess = (event) => {
-        const out = event.outputBuffer;
-        const samples = mix(out.length);
-        const left = out.getChannelData(0), right = out.getChannelData(1);
-        let peak = 0;
-        for (let i = 0; i < out.length; ++i) {
-          left[i] = samples[2 * i] / 32768;
-          right[i] = samples[2 * i + 1] / 32768;
-          peak = Math.max(peak, Math.abs(left[i]), Math.abs(right[i]));
-        }
-        zeb.peaks.push(peak);
-        if (zeb.peaks.length > 100) zeb.peaks.shift();
-        ++audio.blocks;
-      };
+      const audio = { context: audioContext, node: null, analyser, blocks: 0, played: 0, underruns: 0, rate,
+                      ringSeconds: 0 };
       // The page's volume comes after the analyser, which hears the music as mixed.
       const gain = audioContext.createGain();
       audio.gain = gain;
-      processor.connect(analyser);
       analyser.connect(gain);
       gain.connect(audioContext.destination);
-      applyVolume();
       zeb.audio = audio;
+      applyVolume();
+      startRingPlayer(audio, mix).catch((error) => {
+        if (zeb.audio === audio) console.error('The music cannot play: ' + error);
+      });
       return true;
     },
     audioStop() {
-      if (!self.retired) stopAudio();
+      if (!self.retired) stopAudio(true);
     },
   };
   return page;
   }
 
-  function stopAudio() {
-    if (!zeb.audio) return;
-    zeb.audio.processor.onaudioprocess = null;
-    zeb.audio.processor.disconnect();
-    zeb.audio.context.close();
+  // The worklet plays from its ring; each message from it asks for frames, which the program's
+  // mixer makes at once. The worklet's code goes in as a data: URL, which a page opened from
+  // disk may load where it may load no file.
+  async function startRingPlayer(audio, mix) {
+    const code = '(' + zebAudioWorklet.toString() + ')();';
+    await audio.context.audioWorklet.addModule('data:text/javascript;charset=utf-8,' + encodeURIComponent(code));
+    if (zeb.audio !== audio) return;  // stopped meanwhile
+    // About 0.1 s a block at every rate the setup offers. The output takes the music in pieces
+    // as long as its latency, all at once: the ring holds three of them, and three blocks at least.
+    const blockFrames = audio.rate <= 6000 ? 512 : audio.rate <= 12000 ? 1024 : 2048;
+    const latency = (audio.context.baseLatency || 0) + (audio.context.outputLatency || 0);
+    const blocks = Math.max(3, Math.ceil((3 * latency * audio.rate) / blockFrames));
+    audio.ringSeconds = (blocks * blockFrames) / audio.rate;
+    const node = new AudioWorkletNode(audio.context, 'zeb-ring-player', {
+      numberOfInputs: 0, outputChannelCount: [2], processorOptions: { blockFrames, blocks },
+    });
+    node.port.onmessage = (event) => {
+      const { frames, played, underruns } = event.data;
+      audio.played = played;
+      audio.underruns = underruns;
+      const samples = mix(frames);
+      const block = new Float32Array(2 * frames);
+      let peak = 0;
+      for (let i = 0; i < block.length; ++i) {
+        block[i] = samples[i] / 32768;
+        peak = Math.max(peak, Math.abs(block[i]));
+      }
+      zeb.peaks.push(peak);
+      if (zeb.peaks.length > 100) zeb.peaks.shift();
+      ++audio.blocks;
+      node.port.postMessage(block, [block.buffer]);
+    };
+    node.connect(audio.analyser);
+    audio.node = node;
+  }
+  // The music stops. When the program stopped it, what is in the ring still plays (the fade's
+  // end), then the output closes; a run that is replaced is silent at once.
+  function stopAudio(playOut) {
+    const audio = zeb.audio;
+    if (!audio) return;
+    zeb.musicPlayed.push({ seconds: audio.played / audio.rate, underruns: audio.underruns });
     zeb.audio = null;
+    const close = () => {
+      if (audio.context.state !== 'closed') audio.context.close();
+    };
+    if (!playOut || !audio.node || audio.context.state !== 'running') return close();
+    audio.node.port.onmessage = (event) => {
+      if (event.data === 'played out') close();
+    };
+    audio.node.port.postMessage('end');
+    setTimeout(close, 1000 * (audio.ringSeconds + 1));  // however the worklet fares
   }
 
   // The address names the screen on show: #keys= and the keys the program has read, at every
@@ -418,7 +464,7 @@
   function start(link, fresh) {
     if (run) {
       run.retired = true;
-      stopAudio();
+      stopAudio(false);
       zeb.wake = null;
     }
     const self = { retired: false };

@@ -1,5 +1,8 @@
 #include "platform/live/live_window.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/cp437.h"
 #include "platform/display.h"
 
@@ -90,6 +93,41 @@ PictureRect FitPicture(int outputWidth, int outputHeight) {
         w = outputHeight * 4 / 3;
     }
     return {(outputWidth - w) / 2, (outputHeight - h) / 2, w, h};
+}
+
+namespace {
+// The picture pixel that window pixel `at` of `size` across the fit shows: the one under its centre.
+int Showing(int at, int pictureSize, int size) {
+    return static_cast<int>((2LL * at + 1) * pictureSize / (2LL * size));
+}
+// The first window pixel that shows picture pixel `at` or one after it.
+int FirstShowing(int at, int pictureSize, int size) {
+    const long long twice = 2LL * at * size - pictureSize;  // 2 * size * (centre of the window pixel)
+    return twice <= 0 ? 0 : static_cast<int>((twice + 2LL * pictureSize - 1) / (2LL * pictureSize));
+}
+}  // namespace
+
+PictureRect ScaleArea(std::span<const uint32_t> picture, int width, int height, const FrameArea& area,
+                      const PictureRect& fit, uint32_t* window, int pitch) {
+    if (fit.w <= 0 || fit.h <= 0 || picture.size() < static_cast<std::size_t>(width) * height) return {};
+    const int left = FirstShowing(area.x, width, fit.w), right = FirstShowing(area.x + area.w, width, fit.w);
+    const int top = FirstShowing(area.y, height, fit.h), bottom = FirstShowing(area.y + area.h, height, fit.h);
+    std::vector<int> columns(static_cast<std::size_t>(right - left));
+    for (int x = left; x < right; ++x)
+        columns[static_cast<std::size_t>(x - left)] = Showing(x, width, fit.w);
+    int lastSource = -1;
+    for (int y = top; y < bottom; ++y) {
+        const int source = Showing(y, height, fit.h);
+        uint32_t* out = window + static_cast<std::ptrdiff_t>(fit.y + y) * pitch + fit.x + left;
+        if (source == lastSource) {
+            std::copy(out - pitch, out - pitch + (right - left), out);
+            continue;
+        }
+        const uint32_t* in = &picture[static_cast<std::size_t>(source) * width];
+        for (std::size_t i = 0; i < columns.size(); ++i) out[i] = in[columns[i]];
+        lastSource = source;
+    }
+    return {fit.x + left, fit.y + top, right - left, bottom - top};
 }
 
 int InitialWindowScale(int usableWidth, int usableHeight) {

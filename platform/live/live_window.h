@@ -3,8 +3,10 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 
+#include "platform/display.h"
 #include "platform/keyboard.h"
 
 namespace platform {
@@ -39,6 +41,13 @@ struct PictureRect {
     bool operator==(const PictureRect&) const = default;
 };
 PictureRect FitPicture(int outputWidth, int outputHeight);
+
+// Copies `area` of a picture (width x height pixels) into the window's pixels, enlarged
+// nearest-neighbour into `fit`: each window pixel shows the picture pixel under its centre,
+// whichever area it is copied with. Returns the window pixels it wrote; `pitch` is the
+// window's row length in pixels.
+PictureRect ScaleArea(std::span<const uint32_t> picture, int width, int height, const FrameArea& area,
+                      const PictureRect& fit, uint32_t* window, int pitch);
 
 // Where a point of the drawable area falls in a picture of pictureWidth x pictureHeight shown in
 // `fit`; false off the picture (the black bars).

@@ -10,12 +10,15 @@ LivePacing::LivePacing(LiveScreen& screen, bool showsWhileDrawing)
 void LivePacing::Poll(KeyQueue& keys) {
     keys_ = &keys;
     if (runningAhead_) return;
-    double now = screen_.NowMs();
     // A loop that polls shows its picture in the pause after each run of polls; its first run
     // takes a pause's length from its start, as every later one does.
-    if (!polls_.Polling()) pauseEnd_ = now;
+    if (!polls_.Polling()) pauseEnd_ = screen_.NowMs();
     if (polls_.Poll()) PausePolling(keys);
-    now = screen_.NowMs();
+    // Between the pauses a look at the clock every few polls keeps events and the blink on time;
+    // in the browser every look is a call out of the program, thousands a second.
+    if (++pollsSinceLook_ < kPollsPerLook) return;
+    pollsSinceLook_ = 0;
+    const double now = screen_.NowMs();
     if (now - lastTaken_ >= kFrameMs) {
         lastTaken_ = now;
         screen_.TakeEvents(keys);

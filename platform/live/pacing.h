@@ -49,6 +49,8 @@ public:
     // delays do. Fallen further behind than this (a stalled machine), the schedule starts again
     // this far back rather than rushing through everything it missed.
     static constexpr double kMostCatchUpMs = 100;
+    // A loop of polls looks at the clock once in this many polls between its pauses.
+    static constexpr int kPollsPerLook = 16;
 
     // `showsWhileDrawing`: the screen can show a picture in the middle of the program's drawing
     // (the window); otherwise pictures are shown only when the program waits (the browser tab,
@@ -104,6 +106,7 @@ private:
     // text is held back go there.
     KeyQueue* keys_ = nullptr;
     PollPacer polls_;
+    int pollsSinceLook_ = 0;
 };
 
 }  // namespace platform

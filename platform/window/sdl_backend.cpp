@@ -1,8 +1,9 @@
 // The window: one SDL window for the whole run, showing the text screen or the graphics frame
 // through the one rendering path (RenderText/RenderGraphics), scaled nearest-neighbour into a
-// 4:3 picture. All waiting is SDL's wait for the next event, woken at the latest when the next
-// thing is due, so a waiting magazine costs no CPU and the window still repaints, resizes and
-// closes.
+// 4:3 picture on the window's own surface. Only what changed since the last picture is rendered,
+// scaled and sent to the display: a few dots of stars, a typed letter, the cursor's cell. All
+// waiting is SDL's wait for the next event, woken at the latest when the next thing is due, so a
+// waiting magazine costs no CPU and the window still repaints, resizes and closes.
 #include "platform/window/sdl_backend.h"
 
 #include <SDL.h>
@@ -36,8 +37,7 @@ constexpr char kTitle[] = "ZEB-DISK 04/94";
 
 class SdlBackend final : public Backend, private LiveScreen {
 public:
-    SdlBackend(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {
-        CreateTextures();
+    explicit SdlBackend(SDL_Window* window) : window_(window) {
         player_ = MakeSystemPlayer();
         pacing_.PresentIfDirty();
     }
@@ -46,7 +46,7 @@ public:
     SdlBackend(const SdlBackend&) = delete;
     SdlBackend& operator=(const SdlBackend&) = delete;
 
-    bool Usable() const { return textTexture_ && graphicsTexture_; }
+    bool Usable() const { return SDL_GetWindowSurface(window_) != nullptr; }
 
     void PollInput(KeyQueue& keys) override {
         counts_.Polled();
@@ -62,6 +62,7 @@ public:
 
     bool OpenGraphics(const GraphicsFrame& frame) override {
         frame_ = &frame;
+        whole_ = true;
         pacing_.SetGraphics(true);
         return true;
     }
@@ -71,6 +72,7 @@ public:
 
     void CloseGraphics() override {
         frame_ = nullptr;
+        whole_ = true;
         pacing_.SetGraphics(false);
     }
 
@@ -79,27 +81,12 @@ public:
     void Finish(int) override { Close(); }
 
 private:
-    void CreateTextures() {
-        textTexture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                         kTextPixelWidth, kTextPixelHeight);
-        graphicsTexture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                             kGraphicsWidth, kGraphicsHeight);
-    }
-
-    void DestroyTextures() {
-        if (textTexture_) SDL_DestroyTexture(textTexture_);
-        if (graphicsTexture_) SDL_DestroyTexture(graphicsTexture_);
-        textTexture_ = graphicsTexture_ = nullptr;
-    }
-
     // Safe to enter again from within (an exit handler while the window is being destroyed).
     void Close() {
         if (!window_) return;
         SDL_Window* window = std::exchange(window_, nullptr);
-        SDL_Renderer* renderer = std::exchange(renderer_, nullptr);
         player_.reset();  // its audio goes before SDL does
-        DestroyTextures();
-        if (renderer) SDL_DestroyRenderer(renderer);
+        if (scaled_) SDL_FreeSurface(std::exchange(scaled_, nullptr));
         SDL_DestroyWindow(window);
         SDL_Quit();
     }
@@ -134,16 +121,13 @@ private:
                     case SDL_WINDOWEVENT_EXPOSED:
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
                     case SDL_WINDOWEVENT_SHOWN:
-                    case SDL_WINDOWEVENT_RESTORED: pacing_.MarkDirty(); break;
+                    case SDL_WINDOWEVENT_RESTORED:
+                        whole_ = true;
+                        pacing_.MarkDirty();
+                        break;
                     default: break;
                 }
                 break;
-            case SDL_RENDER_DEVICE_RESET:
-                DestroyTextures();
-                CreateTextures();
-                pacing_.MarkDirty();
-                break;
-            case SDL_RENDER_TARGETS_RESET: pacing_.MarkDirty(); break;
             case SDL_KEYDOWN: KeyDown(event.key, keys); break;
             case SDL_TEXTINPUT: QueueTextInput(event.text.text, keys); break;
             case SDL_MOUSEBUTTONUP:
@@ -173,7 +157,10 @@ private:
     void Click(int windowX, int windowY, KeyQueue& keys) {
         int windowWidth = 0, windowHeight = 0, outputWidth = 0, outputHeight = 0;
         SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
-        SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
+        if (const SDL_Surface* surface = SDL_GetWindowSurface(window_)) {
+            outputWidth = surface->w;
+            outputHeight = surface->h;
+        }
         if (windowWidth <= 0 || windowHeight <= 0) return;
         // The drawable area can have more pixels than the window has points (high DPI).
         const int x = static_cast<int>(static_cast<long long>(windowX) * outputWidth / windowWidth);
@@ -198,47 +185,79 @@ private:
             SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
             SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
         }
+        whole_ = true;
         pacing_.MarkDirty();
     }
 
-    // Converts the whole picture, then shows it; the frame cannot change meanwhile (one thread).
+    // Renders what changed since the last picture (what the Canvas drew; in text mode the cells
+    // that look different, a blink only the cursor's), enlarges it onto the window's surface and
+    // sends only that to the display. The frame cannot change meanwhile (one thread).
     void Present(bool blinkVisible) override {
-        counts_.PictureShown();
-        SDL_Texture* texture;
-        int width, height;
-        if (frame_) {
-            width = kGraphicsWidth;
-            height = kGraphicsHeight;
-            pixels_.resize(static_cast<std::size_t>(width) * height);
-            RenderGraphics(*frame_, pixels_);
-            texture = graphicsTexture_;
-        } else {
-            width = kTextPixelWidth;
-            height = kTextPixelHeight;
-            pixels_.resize(static_cast<std::size_t>(width) * height);
-            RenderText(*screen_, blinkVisible, pixels_);
-            if (blinkVisible) DrawTextCursor(*screen_, pixels_);
-            texture = textTexture_;
+        SDL_Surface* surface = SDL_GetWindowSurface(window_);  // a new one after every resize
+        if (!surface) return;
+        if (surface != surface_ || surface->w != surfaceW_ || surface->h != surfaceH_) {
+            surface_ = surface;
+            surfaceW_ = surface->w;
+            surfaceH_ = surface->h;
+            whole_ = true;
         }
-        SDL_UpdateTexture(texture, nullptr, pixels_.data(), width * static_cast<int>(sizeof(uint32_t)));
+        const int width = kGraphicsWidth, height = frame_ ? kGraphicsHeight : kTextPixelHeight;
+        std::vector<uint32_t>& pixels = frame_ ? graphicsPixels_ : textPixels_;
+        pixels.resize(static_cast<std::size_t>(width) * height);
+        std::vector<FrameArea> areas;
+        if (frame_) {
+            areas = frame_->changes.Take();
+            if (whole_) areas = {{0, 0, width, height}};
+            for (const FrameArea& area : areas) RenderGraphics(*frame_, area, pixels);
+        } else {
+            if (whole_) shownText_.Forget();
+            areas = shownText_.Render(*screen_, blinkVisible, pixels);
+        }
+        if (!whole_ && areas.empty()) return;
 
-        int outputWidth = 0, outputHeight = 0;
-        SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
-        const PictureRect fit = FitPicture(outputWidth, outputHeight);
-        const SDL_Rect target{fit.x, fit.y, fit.w, fit.h};
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderClear(renderer_);
-        SDL_RenderCopy(renderer_, texture, nullptr, &target);
-        SDL_RenderPresent(renderer_);
+        // Straight onto the window's surface when it holds 0xRRGGBB words, as on a 24-bit X
+        // display; through a surface of that kind and SDL's conversion otherwise.
+        const SDL_PixelFormat& format = *surface->format;
+        const bool direct = format.BytesPerPixel == 4 && format.Rmask == 0xFF0000 && format.Gmask == 0xFF00 &&
+                            format.Bmask == 0xFF;
+        SDL_Surface* target = direct ? surface : ScaledSurface(surface->w, surface->h);
+        if (!target) return;
+        if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return;
+        const PictureRect fit = FitPicture(surface->w, surface->h);
+        if (whole_) SDL_memset4(target->pixels, 0xFF000000u, static_cast<std::size_t>(target->pitch / 4) * target->h);
+        std::vector<SDL_Rect> rects;
+        for (const FrameArea& area : areas) {
+            const PictureRect wrote = ScaleArea(pixels, width, height, area, fit, static_cast<uint32_t*>(target->pixels),
+                                                target->pitch / 4);
+            if (wrote.w > 0 && wrote.h > 0) rects.push_back({wrote.x, wrote.y, wrote.w, wrote.h});
+        }
+        if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+        if (whole_) rects = {{0, 0, surface->w, surface->h}};
+        if (!direct)
+            for (SDL_Rect rect : rects) SDL_BlitSurface(target, &rect, surface, &rect);
+        if (!rects.empty()) SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
+        counts_.PictureShown();
+        whole_ = false;
+    }
+
+    // The window-sized 0xAARRGGBB surface a picture is enlarged on when the window's own
+    // surface has another format.
+    SDL_Surface* ScaledSurface(int w, int h) {
+        if (scaled_ && (scaled_->w != w || scaled_->h != h)) SDL_FreeSurface(std::exchange(scaled_, nullptr));
+        if (!scaled_) scaled_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        return scaled_;
     }
 
     SDL_Window* window_;
-    SDL_Renderer* renderer_;
-    SDL_Texture* textTexture_ = nullptr;
-    SDL_Texture* graphicsTexture_ = nullptr;
+    SDL_Surface* surface_ = nullptr;  // the window's surface as last drawn on
+    int surfaceW_ = 0, surfaceH_ = 0;
+    SDL_Surface* scaled_ = nullptr;
     const TextScreen* screen_ = &Console();
     const GraphicsFrame* frame_ = nullptr;  // set while graphics mode is shown
-    std::vector<uint32_t> pixels_;
+    // The pictures as last rendered, 0xAARRGGBB.
+    std::vector<uint32_t> graphicsPixels_, textPixels_;
+    ShownText shownText_;
+    bool whole_ = true;  // the next picture is put up whole (a new surface, a switch of mode)
     // Events that come while the program draws go into the queue it last handed over; until the
     // first read they wait in SDL's queue.
     LivePacing pacing_{*this, true};
@@ -271,16 +290,14 @@ bool DisplayPresent() {
 
 std::unique_ptr<Backend> TryMakeSdlBackend() {
     if (!DisplayPresent()) return nullptr;
-    // SDL's software renderer: the picture is one 640x480 texture stretched nearest-neighbour
-    // into the window, a job for a memory copy. A GL renderer does no more for it, yet loads a
-    // GL driver that, without a GPU (llvmpipe), starts two pools of threads as large as the
-    // number of CPUs and holds some 90 MB. Even the software renderer would load it: asked for
-    // the window surface, SDL first opens a hidden GL window to see whether GL would make a
-    // faster one. These hints keep GL out altogether; the environment (SDL_RENDER_DRIVER,
-    // SDL_FRAMEBUFFER_ACCELERATION) can still choose otherwise.
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    // The window's own surface in memory (shared with the X server): the picture is enlarged
+    // onto it and the changed parts sent, a job for memory copies. A GL renderer does no more
+    // for it, yet loads a GL driver that, without a GPU (llvmpipe), starts two pools of threads
+    // as large as the number of CPUs and holds some 90 MB. Asked for the window surface, SDL
+    // would first open a hidden GL window to see whether GL would make a faster one; this hint
+    // keeps GL out altogether. The environment (SDL_FRAMEBUFFER_ACCELERATION) can still choose
+    // otherwise.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return nullptr;
 
@@ -295,19 +312,12 @@ std::unique_ptr<Backend> TryMakeSdlBackend() {
     }
     if (std::strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0) OnX11ConnectionLost(DisplayLost);
     SDL_SetWindowMinimumSize(window, kGraphicsWidth / 4, kGraphicsHeight / 4);
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer) renderer = SDL_CreateRenderer(window, -1, 0);
-    if (!renderer) {
-        SDL_DestroyWindow(window);
-        SDL_Quit();
-        return nullptr;
-    }
     // Only a click counts (a choice, a page turn): the mouse's motion need not wake a waiting page.
     SDL_EventState(SDL_MOUSEMOTION, SDL_IGNORE);
     SDL_EventState(SDL_MOUSEBUTTONDOWN, SDL_IGNORE);
     SDL_EventState(SDL_MOUSEWHEEL, SDL_IGNORE);
     SDL_StartTextInput();
-    auto backend = std::make_unique<SdlBackend>(window, renderer);
+    auto backend = std::make_unique<SdlBackend>(window);
     if (!backend->Usable()) return nullptr;  // its destructor closes the window
     return backend;
 }

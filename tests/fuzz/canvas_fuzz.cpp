@@ -1,8 +1,9 @@
 // Streams of Canvas operations with any arguments, extreme ones included: nothing is drawn
 // outside the frame, no fill runs away, no text overruns its glyph tables, every colour number
-// stays 0-15.
+// stays 0-15, and every pixel an operation changes is in the area it marks for the display.
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "graphics/canvas.h"
@@ -44,6 +45,9 @@ void Open() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     Open();
     Reader in(data, size);
+    const platform::GraphicsFrame& frame = graphics::Frame();
+    std::vector<uint8_t> before(frame.pixels.begin(), frame.pixels.end());
+    frame.changes.Forget();
     for (int op = 0; op < 64 && in.More(); ++op) {
         switch (in.Byte() % 14) {
             case 0: SetColor(in.Word()); break;
@@ -109,6 +113,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
                 break;
             }
         }
+        if (std::memcmp(before.data(), frame.pixels.data(), before.size()) != 0) {
+            for (std::size_t i = 0; i < before.size(); ++i)
+                if (before[i] != frame.pixels[i] &&
+                    !frame.changes.Marked(static_cast<int>(i % platform::kGraphicsWidth),
+                                          static_cast<int>(i / platform::kGraphicsWidth)))
+                    __builtin_trap();
+            before.assign(frame.pixels.begin(), frame.pixels.end());
+        }
+        frame.changes.Forget();
     }
     for (const uint8_t colour : graphics::Frame().pixels)
         if (colour > 15) __builtin_trap();

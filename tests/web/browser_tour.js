@@ -5,10 +5,13 @@
 // sound (non-silent while the music plays, silent after the fade), the restart after the end, the
 // deep links, a good one and a bad one, the address of every screen with Back and Forward, and
 // the search. The same tour by taps on an emulated phone (portrait and landscape) and by mouse
-// clicks. Prints the figures it measured on the way.
+// clicks. Prints the figures it measured on the way, and beside the browser's the window's (the
+// native zebdisk beside ZEBDISK_REPLAY, under Xvfb) in the same states over the same seconds.
 // Usage: node browser_tour.js SITE_DIR [ZEBDISK_REPLAY]
 'use strict';
+const childProcess = require('child_process');
 const fs = require('fs');
+const os = require('os');
 const path = require('path');
 const zlib = require('zlib');
 const puppeteer = require('puppeteer-core');
@@ -18,6 +21,7 @@ const site = path.resolve(process.argv[2] || 'build-web/site');
 const indexUrl = 'file://' + path.join(site, 'index.html');
 const archive = path.join(site, 'archive');
 const replay = path.resolve(process.argv[3] || 'build/edition/zebdisk-replay');
+const edition = path.dirname(replay);  // the window's zebdisk lies beside it
 
 function fail(message) {
   console.error('FAIL: ' + message);
@@ -173,25 +177,168 @@ async function loudness(page) {
   });
 }
 
-// CPU while the page waits, over `seconds`, in % of one core: of the browser's renderer
-// processes together (all their threads; the other tabs are blank) and of the page's main
-// thread alone (DevTools' TaskDuration).
-async function idleCpu(browser, page, seconds) {
-  await new Promise((resolve) => setTimeout(resolve, 2000));  // the page settles first
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+const ticksPerSecond = Number(childProcess.execFileSync('getconf', ['CLK_TCK']).toString()) || 100;
+
+// CPU ticks (user + system) of each thread of a process, by thread name; {} once it has gone.
+function threadTicks(pid) {
+  const ticks = {};
+  let tasks = [];
+  try {
+    tasks = fs.readdirSync(`/proc/${pid}/task`);
+  } catch (e) {
+    return ticks;
+  }
+  for (const task of tasks) {
+    try {
+      const stat = fs.readFileSync(`/proc/${pid}/task/${task}/stat`, 'latin1');
+      const name = stat.slice(stat.indexOf('(') + 1, stat.lastIndexOf(')'));
+      const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+      ticks[name] = (ticks[name] || 0) + Number(fields[11]) + Number(fields[12]);
+    } catch (e) {
+      // the thread ended meanwhile
+    }
+  }
+  return ticks;
+}
+
+function addTicks(into, ticks) {
+  for (const [name, n] of Object.entries(ticks)) into[name] = (into[name] || 0) + n;
+  return into;
+}
+
+const percentOf = (ticks, seconds) => Math.round((ticks / ticksPerSecond / seconds) * 1000) / 10;
+
+// What one state costs over `seconds`, in % of one core, measured in the tab and in the window
+// at the same time: the browser's renderer processes together (every thread, from /proc; the
+// other tabs are blank), the page's main thread alone (DevTools' TaskDuration) and the pictures
+// the page put up; the window's process (every thread) and the pictures it put up.
+async function measureState(browser, page, window, seconds) {
+  await sleep(2000);  // both settle first
   const system = await browser.target().createCDPSession();
-  const rendererSeconds = async () => (await system.send('SystemInfo.getProcessInfo')).processInfo
-    .filter((p) => p.type === 'renderer').reduce((sum, p) => sum + p.cpuTime, 0);
+  const rendererPids = async () => (await system.send('SystemInfo.getProcessInfo')).processInfo
+    .filter((p) => p.type === 'renderer').map((p) => p.id);
+  const rendererTicks = (pids) => pids.reduce((all, pid) => addTicks(all, threadTicks(pid)), {});
   const session = await page.createCDPSession();
   await session.send('Performance.enable');
   const taskSeconds = async () =>
     (await session.send('Performance.getMetrics')).metrics.find((m) => m.name === 'TaskDuration').value;
-  const r0 = await rendererSeconds(), t0 = await taskSeconds(), w0 = Date.now();
-  await new Promise((resolve) => setTimeout(resolve, seconds * 1000));
-  const r1 = await rendererSeconds(), t1 = await taskSeconds(), wall = (Date.now() - w0) / 1000;
+  const pids = await rendererPids();
+  const r0 = rendererTicks(pids), t0 = await taskSeconds(), p0 = await page.evaluate(() => zeb.pictures);
+  const w0 = window ? await window.sample() : null;
+  const began = Date.now();
+  await sleep(seconds * 1000);
+  const r1 = rendererTicks(pids), t1 = await taskSeconds(), p1 = await page.evaluate(() => zeb.pictures);
+  const w1 = window ? await window.sample() : null;
+  const wall = (Date.now() - began) / 1000;
   await session.detach();
   await system.detach();
-  const percent = (x) => Math.round((x / wall) * 1000) / 10;
-  return { renderers: percent(r1 - r0), mainThread: percent(t1 - t0) };
+  const threads = {};
+  for (const [name, n] of Object.entries(r1)) if (n - (r0[name] || 0) > 0) threads[name] = percentOf(n - (r0[name] || 0), wall);
+  const sum = (ticks) => Object.values(ticks).reduce((a, b) => a + b, 0);
+  const figures = {
+    browser: { renderers: percentOf(sum(r1) - sum(r0), wall), mainThread: Math.round(((t1 - t0) / wall) * 1000) / 10,
+               pictures: p1 - p0, threads },
+  };
+  if (window) {
+    figures.window = { cpu: percentOf(w1.ticks - w0.ticks, wall),
+                       pictures: w1.pictures === null || w0.pictures === null ? null : w1.pictures - w0.pictures };
+  }
+  return figures;
+}
+
+// The window: the native program in an X server of its own, keys typed with xdotool, its screens
+// told by their exported pictures (window_compare), its music through SDL's disk driver, its
+// pictures counted by the program itself (ZEBDISK_COUNTS, written on SIGUSR1). Null, with the
+// reason printed, where the machine lacks a part of it.
+async function startWindow(scratch) {
+  const compare = path.join(edition, '..', 'tests', 'window_compare');
+  for (const tool of ['Xvfb', 'xdotool', 'xwd']) {
+    try {
+      childProcess.execFileSync('sh', ['-c', `command -v ${tool}`], { stdio: 'ignore' });
+    } catch (e) {
+      console.log(`the window is not measured: no ${tool}`);
+      return null;
+    }
+  }
+  if (!fs.existsSync(path.join(edition, 'zebdisk')) || !fs.existsSync(compare)) {
+    console.log(`the window is not measured: no ${edition}/zebdisk or ${compare} (build the native tree first)`);
+    return null;
+  }
+  const xvfb = childProcess.spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1600x1200x24', '-nolisten', 'tcp'],
+                                  { stdio: ['ignore', 'ignore', 'ignore', 'pipe'] });
+  const display = await new Promise((resolve) => {
+    let text = '';
+    xvfb.stdio[3].on('data', (data) => {
+      text += data;
+      if (text.includes('\n')) resolve(':' + text.trim());
+    });
+    xvfb.on('exit', () => resolve(null));
+  });
+  if (!display) {
+    console.log('the window is not measured: Xvfb did not start');
+    return null;
+  }
+  const env = { ...process.env, DISPLAY: display, SDL_AUDIODRIVER: 'disk', SDL_DISKAUDIOFILE: path.join(scratch, 'music.raw'),
+                SDL_DISKAUDIODELAY: '48', ZEBDISK_COUNTS: path.join(scratch, 'counts.txt'), LC_ALL: 'C.UTF-8' };
+  let program = null, windowId = null, shots = 0;
+  const xdotool = (...args) => childProcess.execFileSync('xdotool', args, { env, timeout: 30000 }).toString().trim();
+  const window = {
+    // Starts the program afresh and waits for its window.
+    async start() {
+      window.stop();
+      program = childProcess.spawn('./zebdisk', [], { cwd: edition, env, stdio: 'ignore' });
+      windowId = xdotool('search', '--sync', '--name', '^ZEB-DISK 04/94$').split('\n')[0];
+      xdotool('windowfocus', '--sync', windowId);
+    },
+    key(name) {
+      xdotool('key', '--window', windowId, name);
+    },
+    // Waits until the window shows exactly the export's picture of `stem`.
+    async expect(stem, options = {}) {
+      const shot = path.join(scratch, 'shot.xwd');
+      const args = [shot, path.join(archive, 'screens', stem + '.png')];
+      if (options.twinkles) args.push('--twinkles');
+      const deadline = Date.now() + 60000;
+      let last = '';
+      while (Date.now() < deadline) {
+        ++shots;
+        childProcess.execFileSync('xwd', ['-silent', '-id', windowId, '-out', shot], { env });
+        const result = childProcess.spawnSync(compare, args);
+        if (result.status === 0) return;
+        last = result.stdout.toString().trim();
+        await sleep(250);
+      }
+      fail(`the window does not show ${stem}: ${last}`);
+    },
+    // The program's CPU ticks so far, and the pictures it has put up (null when it does not say).
+    async sample() {
+      const ticks = Object.values(threadTicks(program.pid)).reduce((a, b) => a + b, 0);
+      const file = env.ZEBDISK_COUNTS;
+      fs.rmSync(file, { force: true });
+      // Only a program that answers SIGUSR1 is asked: the signal would end any other.
+      const caught = /^SigCgt:\s*([0-9a-f]+)/m.exec(fs.readFileSync(`/proc/${program.pid}/status`, 'latin1'));
+      if (!caught || !(BigInt('0x' + caught[1]) & (1n << 9n))) return { ticks, pictures: null };
+      program.kill('SIGUSR1');
+      let pictures = null;
+      for (let i = 0; i < 30 && pictures === null; ++i) {
+        await sleep(100);
+        if (!fs.existsSync(file)) continue;
+        const line = fs.readFileSync(file, 'utf8').split('\n').find((l) => l.startsWith('pictures '));
+        if (line) pictures = Number(line.split(' ')[1]);
+      }
+      return { ticks, pictures };
+    },
+    stop() {
+      if (program && program.exitCode === null) program.kill('SIGTERM');
+      program = null;
+    },
+    close() {
+      window.stop();
+      xvfb.kill('SIGTERM');
+    },
+  };
+  return window;
 }
 
 // The farewell screen with `typed` typed into it, as the replay shows it: the picture a page
@@ -332,6 +479,12 @@ async function pointerTour(browser, tour, errors, { name, viewport, touch }) {
     let page = await browser.newPage();
     const errors = [];
     page.on('pageerror', (error) => errors.push(error.message));
+    // Chromium warns of what it means to drop (ScriptProcessorNode, for one).
+    const deprecations = [];
+    const watchConsole = (tab) => tab.on('console', (message) => {
+      if (/deprecat/i.test(message.text())) deprecations.push(message.text());
+    });
+    watchConsole(page);
     await page.setViewport({ width: 640, height: 480 });
 
     // The picture fills a 640x480 viewport 1:1.
@@ -374,6 +527,9 @@ async function pointerTour(browser, tour, errors, { name, viewport, touch }) {
     if (!(loudest > 0.01 && lastPeak < loudest / 8))
       fail(`no fade at the end: last block ${lastPeak}, the loudest before it ${loudest}`);
     figures.fade = { loudest, last: lastPeak };
+    // The music of the tour, from the sound setup to the fade: how long, and how often the ring
+    // ran dry (reported, not held to: a machine busy enough stalls any tab).
+    figures.tourMusic = await page.evaluate(() => zeb.musicPlayed[zeb.musicPlayed.length - 1]);
     const farewell = tour[tour.length - 1][1];
     await expectScreen(page, farewell, {}, 5);  // the last screen stays
     // (typed text aside: the farewell's picture is compared before the typing)
@@ -416,27 +572,57 @@ async function pointerTour(browser, tour, errors, { name, viewport, touch }) {
     await page.close();
     page = await browser.newPage();
     page.on('pageerror', (error) => errors.push(error.message));
+    watchConsole(page);
     await page.setViewport({ width: 640, height: 480 });
     const open = async (hash) => {
       await page.goto('about:blank');
       await page.goto(indexUrl + hash);
     };
 
-    // Idle CPU at the welcome screen (text mode: the blink), at the main menu without music,
-    // and at the main menu with music (a click is the gesture that lets it play).
+    // What the states of a reader's visit cost, the tab and the window side by side over the same
+    // seconds: the welcome screen (text mode: the cursor blinks), the main menu without music and
+    // with it (8000 Hz; in the tab a click is the gesture that lets it play), the twinkling stars
+    // of the notes and the farewell screen with music.
     const mainMenu = tour.find(([, stem]) => stem.endsWith('-main-menu'))[1];
-    await open('');
-    await expectScreen(page, tour[0][1]);
-    figures.idleWelcome = await idleCpu(browser, page, 5);
-    await open('#keys=n');
-    await expectScreen(page, mainMenu);
-    figures.menuLinkMs = await page.evaluate(() => zeb.firstPictureMs - zeb.startedMs);
-    figures.idleMenu = await idleCpu(browser, page, 5);
-    await open('#keys=ja3');
-    await expectScreen(page, mainMenu);
-    await page.click('#screen');
-    await waitFor(page, () => zeb.audio && zeb.audio.context.state === 'running', 'a click does not start the music', 5);
-    figures.idleMenuWithMusic = await idleCpu(browser, page, 5);
+    const [, notesRules] = tour.find(([, stem]) => stem.startsWith('05-notes-01'));
+    const [, twinkling] = tour.find(([, , flags]) => flags === 'twinkles');
+    const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'zebdisk-web-'));
+    const window = await startWindow(scratch);
+    const seconds = 10;
+    const both = async (stem, options, browserKeys, windowKeys) => {
+      for (const key of browserKeys) await page.keyboard.press(key);
+      if (window) for (const key of windowKeys) window.key(key);
+      await expectScreen(page, stem, options);
+      if (window) await window.expect(stem, options);
+    };
+    try {
+      figures.states = {};
+      await open('');
+      if (window) await window.start();
+      await both(tour[0][1], {}, [], []);
+      figures.states.welcome = await measureState(browser, page, window, seconds);
+      await open('#keys=n');
+      await both(mainMenu, {}, [], ['n']);
+      figures.menuLinkMs = await page.evaluate(() => zeb.firstPictureMs - zeb.startedMs);
+      figures.states.menu = await measureState(browser, page, window, seconds);
+      await open('#keys=ja3');
+      if (window) await window.start();
+      await both(mainMenu, {}, [], ['j', 'a', '3']);
+      await page.click('#screen');
+      await waitFor(page, () => zeb.audio && zeb.audio.context.state === 'running', 'a click does not start the music', 5);
+      figures.states.menuWithMusic = await measureState(browser, page, window, seconds);
+      await both(notesRules, {}, ['h'], ['h']);
+      await both(twinkling, { twinkles: true }, ['x'], ['x']);
+      figures.states.starsWithMusic = await measureState(browser, page, window, seconds);
+      await both(mainMenu, {}, ['x'], ['x']);
+      await both(farewell, {}, ['q'], ['q']);
+      figures.states.farewellWithMusic = await measureState(browser, page, window, seconds);
+      figures.statesMusic = await page.evaluate(() => ({ seconds: zeb.audio.played / zeb.audio.rate,
+                                                         underruns: zeb.audio.underruns }));
+    } finally {
+      if (window) window.close();
+      fs.rmSync(scratch, { recursive: true, force: true });
+    }
 
     // Deep links: "nP" opens the PD tip; a bad script says so and the edition starts as usual.
     await open('#keys=nP');
@@ -446,7 +632,6 @@ async function pointerTour(browser, tour, errors, { name, viewport, touch }) {
     const message = await page.evaluate(() => document.getElementById('message').textContent);
     if (!/unknown key \{Foo\}/.test(message)) fail('a bad deep link shows no message, but: ' + JSON.stringify(message));
     // From the contact sheet: a twinkling page's "live" link, clicked, opens it with its stars.
-    const [, twinkling] = tour.find(([, , flags]) => flags === 'twinkles');
     await page.goto('about:blank');
     await page.goto('file://' + path.join(archive, 'index.html'));
     await Promise.all([
@@ -487,11 +672,13 @@ async function pointerTour(browser, tour, errors, { name, viewport, touch }) {
     figures.linkDrawingMs = figures.linkRanMs - figures.linkPresentMs - figures.linkAudioOpenMs;
     figures.linkWaitOverheadMs = figures.linkBusyMs - figures.linkRanMs;
     if (errors.length) fail('errors on the page: ' + errors.join('; '));
+    if (deprecations.length) fail('Chromium warns: ' + deprecations.join('; '));
   } finally {
     await browser.close();
   }
   const sizes = {};
-  for (const file of ['index.html', 'zebdisk.js', 'zebdisk-page.js', 'zebdisk-document.js', 'zeb1.mod']) {
+  for (const file of ['index.html', 'zebdisk.js', 'zebdisk-page.js', 'zebdisk-document.js', 'zebdisk-audio.js',
+                      'zeb1.mod']) {
     const data = fs.readFileSync(path.join(site, file));
     sizes[file] = { bytes: data.length, gzip: zlib.gzipSync(data, { level: 9 }).length };
   }
