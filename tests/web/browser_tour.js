@@ -410,6 +410,20 @@ async function pointerTour(browser, tour, errors, { name, viewport, touch }) {
       const peak = await loudness(page);
       if (!(peak > 0.01)) fail(`${name}: the music is silent after the sound setup (peak ${peak})`);
       heard = true;
+      // The bar's sound button silences the music and brings it back; the slider sets its volume.
+      if (!touch) {
+        const gain = () => page.evaluate(() => zeb.audio.gain.gain.value);
+        const slide = (value) => page.$eval('#volume', (v, to) => { v.value = to; v.dispatchEvent(new Event('input')); }, value);
+        await page.click('#sound');
+        const off = await gain();
+        await page.click('#sound');
+        const on = await gain();
+        await slide(40);
+        const forty = await gain();
+        await slide(100);
+        if (off !== 0 || on !== 1 || Math.abs(forty - 0.4) > 1e-6 || (await gain()) !== 1)
+          fail(`${name}: sound off, on and the volume at 40 give the gains ${[off, on, forty]}`);
+      }
     }
     ++steps;
     if (key === '{Enter}') {

@@ -177,7 +177,10 @@ module.exports = function documentChecks({ archive, fail, expectScreen, keyName 
         const r = document.getElementById(id).getBoundingClientRect();
         return { left: r.left, top: r.top, right: r.right, bottom: r.bottom, width: r.width, height: r.height };
       };
-      return { screen: box('screen'), panel: box('panel'), text: document.getElementById('text').innerText };
+      const first = document.querySelector('#text p');
+      return { screen: box('screen'), panel: box('panel'), bar: document.getElementById('bar') ? box('bar') : null,
+               firstLine: first ? first.getBoundingClientRect().top : null,
+               text: document.getElementById('text').innerText };
     });
     for (const [viewport, where] of [[{ width: 1280, height: 720 }, 'beside'], [{ width: 390, height: 844, isMobile: true, hasTouch: true }, 'below']]) {
       await page.setViewport(viewport);
@@ -188,8 +191,12 @@ module.exports = function documentChecks({ archive, fail, expectScreen, keyName 
       if (b.panel.width > 1 || !/Ebbe/.test(b.text)) fail('the hidden text panel is visible, or holds no text');
       await page.click('#text-button');
       b = await boxes();
-      const ok = where === 'beside' ? b.panel.left >= b.screen.right - 1 && b.panel.width > 200
-        : b.panel.top >= b.screen.bottom - 1 && b.panel.height > 200;
+      // Below the picture, the text has most of the room down to the page's buttons (the
+      // screen's choices keep a third at most); its first line is in sight either way.
+      const room = (b.bar && b.bar.top > b.screen.bottom ? b.bar.top : viewport.height) - b.screen.bottom;
+      const ok = (where === 'beside' ? b.panel.left >= b.screen.right - 1 && b.panel.width > 200
+        : b.panel.top >= b.screen.bottom - 1 && b.panel.height >= room * 0.6) &&
+        b.firstLine !== null && b.firstLine >= b.panel.top && b.firstLine < Math.min(b.panel.bottom, viewport.height) - 20;
       if (!ok) fail(`the text is not ${where} the picture in ${viewport.width}x${viewport.height}: ${JSON.stringify(b)}`);
     }
     await page.setViewport({ width: 640, height: 480 });
