@@ -191,7 +191,7 @@ web: web-deps build $(WEB_DIR)/libxmp/source/Makefile.vc
 	  -DZEB_HOST_TOOLS=$(CURDIR)/$(BUILD_DIR)/tools -DZEB_XMP_SOURCE=$(CURDIR)/$(WEB_DIR)/libxmp/source \
 	  -DZEB_NODE_PATH=$(WEB_NODE_PATH)
 	cmake --build $(WEB_DIR)
-	cp $(BUILD_DIR)/zebdisk.png $(WEB_DIR)/site/favicon.ico
+	cp $(BUILD_DIR)/icons/64x64/apps/zebdisk.png $(WEB_DIR)/site/favicon.ico
 	rm -rf $(WEB_DIR)/site/archive
 	$(BUILD_DIR)/edition/zebdisk-replay --export $(WEB_DIR)/site/archive --live-page ../index.html
 
