@@ -21,14 +21,14 @@ CTEST_JOBS  ?= $(shell echo $$(( $$(nproc) * 2 )))
 
 # Debian packages: what building and running the magazine needs, what the suite adds (GoogleTest,
 # the benchmarks, the window tests' X server and tools, the export's browser), and what only
-# `make check` needs (clang for the fuzzers).
+# `make check` needs (clang and its sanitizer and fuzzer runtimes).
 RUN_PACKAGES   := cmake ninja-build g++ pkg-config \
                   libsdl2-dev libx11-dev libxmp-dev libpng-dev \
                   hershey-fonts-data console-data
 TEST_PACKAGES  := libgtest-dev libgmock-dev libbenchmark-dev \
                   xvfb xauth xdotool x11-apps libgl1-mesa-dri \
                   chromium desktop-file-utils appstream groff-base
-CHECK_PACKAGES := clang
+CHECK_PACKAGES := clang libclang-rt-dev
 # More steps of `make check` (make targets), run after the fuzzers: the web build's browser test,
 # and the Debian package built twice, installed, played and purged.
 CHECK_EXTRA ?= test-web deb-test
@@ -191,7 +191,7 @@ web: web-deps build $(WEB_DIR)/libxmp/source/Makefile.vc
 	  -DZEB_HOST_TOOLS=$(CURDIR)/$(BUILD_DIR)/tools -DZEB_XMP_SOURCE=$(CURDIR)/$(WEB_DIR)/libxmp/source \
 	  -DZEB_NODE_PATH=$(WEB_NODE_PATH)
 	cmake --build $(WEB_DIR)
-	cp $(BUILD_DIR)/zebdisk.png $(WEB_DIR)/site/favicon.ico
+	cp $(BUILD_DIR)/icons/64x64/apps/zebdisk.png $(WEB_DIR)/site/favicon.ico
 	rm -rf $(WEB_DIR)/site/archive
 	$(BUILD_DIR)/edition/zebdisk-replay --export $(WEB_DIR)/site/archive --live-page ../index.html
 
