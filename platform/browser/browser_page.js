@@ -303,7 +303,9 @@
           channel.port1.onmessage = done;
           channel.port2.postMessage(0);
         } else if (ms > 0) {
-          timer = setTimeout(done, ms);
+          // Rounded up: setTimeout drops the fraction, and a timer that ends before the deadline
+          // costs the program a second wait (a rewind of its stack) for the rest of a millisecond.
+          timer = setTimeout(done, Math.ceil(ms));
         }
       });
     },
