@@ -221,9 +221,9 @@ deps-deb-tools:
 	$(call install_missing,$(DEB_TOOLS))
 
 # What debian/control asks to build with, as dpkg-checkbuilddeps finds it missing (the names
-# only, without versions and profiles).
+# only, without versions, profiles and qualifiers such as build-essential's ":native").
 deps-deb: deps-deb-tools
-	$(call install_missing,$(shell dpkg-checkbuilddeps 2>&1 | sed -n 's/.*Unmet build dependencies: //p' | tr ' ' '\n' | grep -E '^[a-z0-9][a-z0-9.+-]+$$'))
+	$(call install_missing,$(shell dpkg-checkbuilddeps 2>&1 | sed -n 's/.*Unmet build dependencies: //p' | tr ' ' '\n' | sed 's/:.*//' | grep -E '^[a-z0-9][a-z0-9.+-]+$$'))
 
 deb: deps-deb
 	dpkg-buildpackage -us -uc -b -j$(DEB_JOBS)

@@ -73,6 +73,12 @@ bool WriteScaled(const fs::path& path, const platform::ReplayFrame& frame, int f
     return platform::WritePng(path.string(), width, height, scaled, frame.palette);
 }
 
+// How wide a UTF-8 text reads in a monospaced file: its characters, not its bytes ("–", "ü").
+std::size_t Characters(std::string_view text) {
+    auto starts = [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; };
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), starts));
+}
+
 std::string Html(std::string_view text) {
     std::string out;
     for (char c : text) {
@@ -248,7 +254,7 @@ void WriteTexts(std::ostream& txt, std::ostream& html, const std::vector<Exporte
     for (const ExportedScreen& shot : shots) {
         if (shot.section != open) {
             open = shot.section;
-            txt << "\n\n" << open->title << "\n" << std::string(open->title.size(), '-') << "\n";
+            txt << "\n\n" << open->title << "\n" << std::string(Characters(open->title), '-') << "\n";
             html << "<h2 id=\"" << open->id << "\">" << Html(open->title) << "</h2>\n";
         }
         txt << "\n[" << shot.screen->label << "]\n";

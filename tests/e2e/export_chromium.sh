@@ -77,4 +77,17 @@ for words in "Herzlich Willkommen zur ZEB-DISK 04/94" "Was fuer eine Sample Rate
     grep -q -F -- "$words" edition.html || fail "edition.html lacks \"$words\""
 done
 grep -q "Unterstützung" edition.txt || fail "edition.txt lost its umlauts"
+# Each section's heading in edition.txt is underlined as wide as it reads, its dashes and umlauts
+# one character each.
+short=$(python3 - <<'PY'
+import html, re
+headings = [html.unescape(h) for h in re.findall(r'<h2 id="[^"]*">([^<]*)</h2>', open('edition.html', encoding='utf-8').read())]
+lines = open('edition.txt', encoding='utf-8').read().split('\n')
+for heading in headings:
+    at = lines.index(heading) if heading in lines else -1
+    if at < 0 or lines[at + 1] != '-' * len(heading):
+        print(heading)
+PY
+)
+[[ -z $short ]] || fail "headings of edition.txt not underlined as wide as they read: $short"
 echo "PASS: $pictures screens, $(du -sh . | cut -f1) in all"

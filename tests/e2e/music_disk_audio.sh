@@ -18,13 +18,8 @@ rate=8000
 start_own_xvfb
 start_magazine "$EDITION"
 wait_for_screen 20 shows_screen 01-start-01-welcome || fail "the welcome screen did not appear: $(cat "$SHOTS/compare.txt")"
-xdotool key j
-wait_for_screen 20 shows_screen 01-start-02-device-dialog --top 192 || fail "the device dialog did not appear: $(cat "$SHOTS/compare.txt")"
-xdotool key a
-wait_for_screen 20 shows_screen 01-start-03-rate-menu || fail "the rate menu did not appear: $(cat "$SHOTS/compare.txt")"
-xdotool key 3
-# Opening screen (held 3 s), title animation, then the main menu; the music plays meanwhile.
-wait_for_screen 60 shows_screen 01-start-07-main-menu || fail "the main menu did not appear: $(cat "$SHOTS/compare.txt")"
+# 8000 Hz. Opening screen (held 3 s), title animation, then the main menu; the music plays meanwhile.
+music_to_main_menu 3
 progress "main menu"
 [[ -s "$work/capture.raw" ]] || fail "no sound was captured after the rate was chosen"
 # The menu waits while the music plays on, until 12 s of it are captured (however long a busy

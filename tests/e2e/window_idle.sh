@@ -14,16 +14,8 @@ export_screens "$EDITION"
 export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$SHOTS/capture.raw" SDL_DISKAUDIODELAY=48
 start_magazine "$EDITION"
 wait_for_screen 20 shows_screen 01-start-01-welcome || fail "the welcome screen did not appear: $(cat "$SHOTS/compare.txt")"
-# Music, the first output device, 18000 Hz. The device dialog lists this machine's devices where
-# the replay lists its own two: only its header (12 text rows) is the same.
-xdotool key j
-wait_for_screen 20 shows_screen 01-start-02-device-dialog --top 192 || fail "the device dialog did not appear: $(cat "$SHOTS/compare.txt")"
-xdotool key a
-wait_for_screen 20 shows_screen 01-start-03-rate-menu || fail "the rate menu did not appear: $(cat "$SHOTS/compare.txt")"
-xdotool key 9
-# The main menu follows the opening picture and the title animation, however long a slow build
-# or a busy machine takes for them.
-wait_for_screen 60 shows_screen 01-start-07-main-menu || fail "the main menu did not appear: $(cat "$SHOTS/compare.txt")"
+# Music, the first output device, 18000 Hz.
+music_to_main_menu 9
 [[ -s "$SHOTS/capture.raw" ]] || fail "no music was played"
 
 before=$(cpu_ticks)

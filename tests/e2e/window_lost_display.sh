@@ -38,12 +38,7 @@ lose_display "the welcome screen waiting for a key" 5
 start_own_xvfb
 start_magazine "$EDITION"
 wait_for_screen 20 welcome_shown || fail "the welcome screen did not appear"
-xdotool key j
-wait_for_screen 20 shows_screen 01-start-02-device-dialog --top 192 || fail "the device dialog did not appear: $(cat "$SHOTS/compare.txt")"
-xdotool key a
-wait_for_screen 20 shows_screen 01-start-03-rate-menu || fail "the rate menu did not appear: $(cat "$SHOTS/compare.txt")"
-xdotool key 9
-wait_for_screen 60 shows_screen 01-start-07-main-menu || fail "the main menu did not appear: $(cat "$SHOTS/compare.txt")"
+music_to_main_menu 9
 lose_display "the main menu waiting, music playing" 5
 
 # With its standard error closed the program still ends with 5: the X connection must not take

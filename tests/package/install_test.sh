@@ -17,8 +17,13 @@ if [[ $(id -u) != 0 ]]; then
     exec sudo "$0" "$@"
 fi
 # Everything below in a mount namespace of its own: its mounts go when it ends, however it ends.
+# In a chroot whose root is no mount point of its own, the namespace's root cannot be made private:
+# there the mounts stay in this namespace, and the trap below takes them down however it ends.
 if [[ -z "${ZEB_PACKAGE_TEST_NS:-}" ]]; then
-    ZEB_PACKAGE_TEST_NS=1 exec unshare --mount --propagation private bash "$0" "$@"
+    if unshare --mount --propagation private true 2>/dev/null; then
+        ZEB_PACKAGE_TEST_NS=1 exec unshare --mount --propagation private bash "$0" "$@"
+    fi
+    echo "no private mount namespace here (/ is no mount point): the test unmounts what it mounted itself"
 fi
 
 source "$HERE/../e2e/lib/window.sh"

@@ -281,6 +281,19 @@ cpu_ticks() {
     awk '{ print $14 + $15 }' "/proc/$ZEB_PID/stat"
 }
 
+# From the welcome screen: "j" for music, the first output device, the mixing rate of the digit
+# $1, then the wait for the main menu through the opening picture and the title animation, however
+# long a slow build or a busy machine takes for them. The device dialog lists this machine's
+# devices where the replay lists its own two: only its header (12 text rows) is the same.
+music_to_main_menu() {
+    xdotool key j
+    wait_for_screen 20 shows_screen 01-start-02-device-dialog --top 192 || fail "the device dialog did not appear: $(cat "$SHOTS/compare.txt")"
+    xdotool key a
+    wait_for_screen 20 shows_screen 01-start-03-rate-menu || fail "the rate menu did not appear: $(cat "$SHOTS/compare.txt")"
+    xdotool key "$1"
+    wait_for_screen 60 shows_screen 01-start-07-main-menu || fail "the main menu did not appear: $(cat "$SHOTS/compare.txt")"
+}
+
 # From the main menu: "q" to the farewell screen (the export's picture of it), Enter to end; the
 # program must end with 0.
 quit_from_main_menu() {
