@@ -18,12 +18,10 @@ wait_for_screen 20 shows_screen 01-start-01-welcome || fail "the welcome screen 
 music_to_main_menu 9
 [[ -s "$SHOTS/capture.raw" ]] || fail "no music was played"
 
-before=$(cpu_ticks)
 count_rates 5
-used=$(($(cpu_ticks) - before))
 peak_kb=$(awk '$1 == "VmHWM:" { print $2 }' "/proc/$ZEB_PID/status")
 threads=$(awk '$1 == "Threads:" { print $2 }' "/proc/$ZEB_PID/status")
-progress "main menu waiting, music playing: $RATES; $used CPU ticks ($(getconf CLK_TCK)/s)," \
+progress "main menu waiting, music playing: $RATES," \
     "peak resident $((peak_kb / 1024)) MB, $threads threads"
 # It looks at the display once a second; nothing changes, so nothing is put up.
 ((WAKEUPS_PER_S <= 3)) || fail "the waiting window woke $WAKEUPS_PER_S times a second"

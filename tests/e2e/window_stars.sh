@@ -41,9 +41,8 @@ progress "stars in the top band (window pixels of 256000): $first when the page 
 
 # The loop polls without pausing: the window pauses after every 200 polls for 40 ms and shows
 # the picture then. Unpaced it would poll millions of times a second.
-before=$(cpu_ticks)
 count_rates 3
-progress "while the stars twinkle: $RATES; $(($(cpu_ticks) - before)) CPU ticks ($(getconf CLK_TCK)/s)"
+progress "while the stars twinkle: $RATES"
 ((POLLS_PER_S <= 5500)) || fail "the loop was polled $POLLS_PER_S times a second, not at most 5000"
 ((PICTURES_PER_S <= 30)) || fail "the window put up $PICTURES_PER_S pictures a second, not at most 25"
 ((POLLS_PER_S > 0)) || fail "the loop stood still"

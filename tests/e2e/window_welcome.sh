@@ -51,9 +51,8 @@ check_rows "window at 1280x960"
 
 # Waiting for the answer, the window wakes only for the cursor's blink, four times a second, and
 # to look at the display once a second; a busy wait would wake thousands of times.
-before=$(cpu_ticks)
 count_rates 2
-progress "waiting for a key: $RATES; $(($(cpu_ticks) - before)) CPU ticks ($(getconf CLK_TCK)/s)"
+progress "waiting for a key: $RATES"
 ((WAKEUPS_PER_S <= 10)) || fail "the waiting window woke $WAKEUPS_PER_S times a second"
 ((PICTURES_PER_S <= 5)) || fail "the waiting window put up $PICTURES_PER_S pictures a second, not 4"
 
@@ -89,18 +88,21 @@ wait_for_screen 60 shows_screen 01-start-07-main-menu || fail "the main menu did
 xdotool key q
 wait_for_screen 20 shows_screen 12-farewell-01-farewell || fail "the farewell screen did not appear: $(cat "$SHOTS/compare.txt")"
 
-# Row 15, "-  Drücke  RETURN/ ENTER!  -", blinks in white.
-blink_shown() { text_colours 25 52 15 15 | has_colour white; }
-blink_hidden() { ! blink_shown; }
-wait_for_screen 10 blink_hidden || fail "row 15 does not blink: it is never hidden"
-wait_for_screen 10 blink_shown || fail "row 15 does not blink: it is never shown again"
-
-# German letters typed there are echoed on row 17 in light grey, as the replay shows them.
-# (The replay's frames at its last two key reads: "äöüß" typed, and "äöüßx".)
+# The replay of the same way with German letters typed on the farewell screen: its frames at the
+# key reads are the farewell before any letter, then "äöüß" typed, then "äöüßx".
 printf 'nqäöüßx{Enter}' >"$SHOTS/typed.keys"
 "$EDITION/zebdisk-replay" --keys "$SHOTS/typed.keys" --out "$SHOTS/typed" >/dev/null || fail "the replay of the typing failed"
-read -r umlauts umlauts_x < <(awk '$2 == "frame" && $4 == "key" { before = last; last = $3 } END { print before, last }' \
-    "$SHOTS/typed/events.log")
+read -r farewell umlauts umlauts_x < <(awk '$2 == "frame" && $4 == "key" { if (++n == 3) first = $3; before = last; last = $3 }
+    END { print first, before, last }' "$SHOTS/typed/events.log")
+
+# Row 15, "-  Drücke  RETURN/ ENTER!  -", blinks: the replay's farewell with its blinking cells
+# dark, then as the replay shows it.
+blink_hidden() { shows_picture "$SHOTS/typed/$farewell.png" --blink-hidden "$SHOTS/typed/$farewell.attr"; }
+wait_for_screen 10 blink_hidden || fail "row 15 does not blink: it is never hidden: $(cat "$SHOTS/compare.txt")"
+wait_for_screen 10 shows_picture "$SHOTS/typed/$farewell.png" ||
+    fail "row 15 does not blink: it is never shown again: $(cat "$SHOTS/compare.txt")"
+
+# German letters typed there are echoed on row 17 in light grey, as the replay shows them.
 xdotool type --delay 50 "äöüß"
 wait_for_screen 10 shows_picture "$SHOTS/typed/$umlauts.png" ||
     fail "the typed umlauts were not echoed on row 17 as in the replay's frame $umlauts: $(cat "$SHOTS/compare.txt")"

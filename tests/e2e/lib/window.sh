@@ -173,11 +173,6 @@ only_colours() {
         }'
 }
 
-# Has the colour list on stdin at least 20 pixels of the named colour?
-has_colour() {
-    awk -v c="${EGA[$1]}" '$1 == c && $2 >= 20 { found = 1 } END { exit !found }'
-}
-
 # Every wait is a bound for a hang, never for speed: what passes on an idle machine in a second
 # may take many on a busy one, and a sanitizer build runs several times slower still. Each
 # wait's seconds are multiplied by TIME_SCALE (ZEB_TIME_SCALE, or 4 for a sanitizer build).
@@ -260,19 +255,22 @@ read_counts() {
 
 # How often per second of its own clock the window woke, put up a picture and was polled while
 # the test slept $1 seconds: sets WAKEUPS_PER_S, PICTURES_PER_S and POLLS_PER_S (whole numbers,
-# rounded down), and RATES, a line to print. A busy machine can only lower them.
+# rounded down), and RATES, a line to print with the CPU time used meanwhile as a figure. A busy
+# machine can only lower the rates; the CPU time it changes either way, so it is never judged.
 count_rates() {
-    local seconds=$1 ms wakeups pictures polls
+    local seconds=$1 ms wakeups pictures polls ticks
     read_counts
     ms=$COUNT_MS wakeups=$COUNT_WAKEUPS pictures=$COUNT_PICTURES polls=$COUNT_POLLS
+    ticks=$(cpu_ticks)
     sleep "$seconds"
     read_counts
+    ticks=$(($(cpu_ticks) - ticks))
     ms=$((COUNT_MS - ms))
     ((ms > 0)) || fail "the window's clock did not advance"
     WAKEUPS_PER_S=$(((COUNT_WAKEUPS - wakeups) * 1000 / ms))
     PICTURES_PER_S=$(((COUNT_PICTURES - pictures) * 1000 / ms))
     POLLS_PER_S=$(((COUNT_POLLS - polls) * 1000 / ms))
-    RATES="$((COUNT_WAKEUPS - wakeups)) wake-ups, $((COUNT_PICTURES - pictures)) pictures, $((COUNT_POLLS - polls)) polls in $ms ms of the window's clock"
+    RATES="$((COUNT_WAKEUPS - wakeups)) wake-ups, $((COUNT_PICTURES - pictures)) pictures, $((COUNT_POLLS - polls)) polls in $ms ms of the window's clock; $ticks CPU ticks ($(getconf CLK_TCK)/s)"
 }
 
 # CPU time (user + system) of the program so far, in clock ticks: printed as a figure, never

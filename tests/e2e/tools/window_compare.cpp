@@ -108,6 +108,27 @@ Difference Compare(const Shot& shot, const zebtest::Image& picture, bool twinkle
     return difference;
 }
 
+// The text picture as it looks in the blink's dark half: every cell whose attribute blinks shows
+// only its background. ATTR is a replay frame's attribute file, a line of hex pairs a row.
+bool HideBlinkingCells(const std::string& path, zebtest::Image& picture) {
+    std::ifstream attributes(path);
+    if (!attributes || picture.height != 400) {
+        std::cerr << "window_compare: cannot read " << path << " for a text picture\n";
+        return false;
+    }
+    std::string line;
+    for (int row = 0; row < 25 && std::getline(attributes, line); ++row)
+        for (int column = 0; column < 80 && 2 * column + 1 < static_cast<int>(line.size()); ++column) {
+            const int attribute = std::stoi(line.substr(2 * column, 2), nullptr, 16);
+            if (!(attribute & 0x80)) continue;
+            const uint32_t background = zebtest::EgaRgb((attribute >> 4) & 7);
+            for (int y = row * 16; y < row * 16 + 16; ++y)
+                for (int x = column * 8; x < column * 8 + 8; ++x)
+                    picture.pixels[static_cast<std::size_t>(y) * picture.width + x] = background;
+        }
+    return true;
+}
+
 bool ReadPicture(const std::string& path, zebtest::Image& picture) {
     try {
         picture = zebtest::ReadPng(path);
@@ -186,21 +207,24 @@ int main(int argc, char** argv) {
         return mode == "--which" ? Which(shot, argv[3]) : Save(shot, argv[3]);
     }
     if (argc < 3 || mode.starts_with("--")) {
-        std::cerr << "usage: window_compare SHOT.xwd PICTURE.png [--twinkles] [--top ROWS]\n"
+        std::cerr << "usage: window_compare SHOT.xwd PICTURE.png [--twinkles] [--top ROWS] [--blink-hidden ATTR]\n"
                      "       window_compare --which SHOT.xwd SCREENS_DIR\n"
                      "       window_compare --save SHOT.xwd OUT.png\n";
         return 2;
     }
     bool twinkles = false;
     int top = -1;
+    std::string blinkHidden;
     for (int i = 3; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--twinkles") twinkles = true;
         if (arg == "--top" && i + 1 < argc) top = std::atoi(argv[++i]);
+        if (arg == "--blink-hidden" && i + 1 < argc) blinkHidden = argv[++i];
     }
     Shot shot;
     zebtest::Image picture;
     if (!shot.Read(argv[1]) || !ReadPicture(argv[2], picture)) return 2;
+    if (!blinkHidden.empty() && !HideBlinkingCells(blinkHidden, picture)) return 2;
     const Difference difference = Compare(shot, picture, twinkles, top);
     if (difference.pixels == 0) return 0;
     std::printf("%d pixels differ, the first at (%d, %d): the window shows #%06X, the replay #%06X\n",
