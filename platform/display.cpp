@@ -87,6 +87,53 @@ void RenderGraphics(const GraphicsFrame& frame, const FrameArea& area, std::span
     }
 }
 
+std::vector<FrameArea> ShownGraphics::Render(const GraphicsFrame& frame, std::span<uint32_t> out,
+                                             PixelLayout layout) {
+    const std::vector<FrameArea> marked = frame.changes.Take();
+    if (out.size() < frame.pixels.size()) return {};
+    if (!known_ || frame.background != background_ || layout != layout_) {
+        RenderGraphics(frame, {0, 0, kGraphicsWidth, kGraphicsHeight}, out, layout);
+        shown_.assign(frame.pixels.begin(), frame.pixels.end());
+        background_ = frame.background;
+        layout_ = layout;
+        known_ = true;
+        return {{0, 0, kGraphicsWidth, kGraphicsHeight}};
+    }
+    std::array<uint32_t, 16> colours = GraphicsColours(frame);
+    for (uint32_t& colour : colours) colour = InLayout(colour, layout);
+    FrameChanges changed;
+    for (const FrameArea& area : marked) {
+        for (int y = area.y; y < area.y + area.h; ++y) {
+            const std::size_t row = static_cast<std::size_t>(y) * kGraphicsWidth;
+            const uint8_t* now = frame.pixels.data() + row;
+            uint8_t* was = shown_.data() + row;
+            int left = kGraphicsWidth, right = -1;
+            const int end = area.x + area.w;
+            for (int x = area.x; x < end;) {
+                // Eight pixels at a time where none changed, as most have not.
+                if (x + 8 <= end) {
+                    uint64_t a, b;
+                    std::memcpy(&a, now + x, 8);
+                    std::memcpy(&b, was + x, 8);
+                    if (a == b) {
+                        x += 8;
+                        continue;
+                    }
+                }
+                if (now[x] != was[x]) {
+                    was[x] = now[x];
+                    out[row + x] = colours[now[x] & 0x0F];
+                    left = std::min(left, x);
+                    right = x;
+                }
+                ++x;
+            }
+            if (left <= right) changed.Mark(left, y, right, y);
+        }
+    }
+    return changed.Take();
+}
+
 namespace {
 // The 8x16 colour numbers of one cell, at its place in the 640x400 picture.
 template <typename Pixel>

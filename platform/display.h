@@ -127,6 +127,26 @@ private:
     bool known_ = false;
 };
 
+// The graphics frame as a display last put it up. Of what the Canvas marked since, it renders
+// only the pixels whose colour number differs from the last picture, and tells the rows and
+// columns where they lie: a star lit in a band of sky is one pixel to render, not the band.
+class ShownGraphics {
+public:
+    // Takes the frame's marks and renders into `out` (640*480, in `layout`) the pixels that look
+    // different from the last picture; returns where they lie. The first picture, and one with
+    // another background colour or layout, is rendered whole.
+    std::vector<FrameArea> Render(const GraphicsFrame& frame, std::span<uint32_t> out,
+                                  PixelLayout layout = PixelLayout::kArgb);
+    // The next Render renders the whole frame (the picture on show was lost or replaced).
+    void Forget() { known_ = false; }
+
+private:
+    std::vector<uint8_t> shown_;  // the colour numbers of the last picture
+    uint8_t background_ = 0;
+    PixelLayout layout_ = PixelLayout::kArgb;
+    bool known_ = false;
+};
+
 // A text as OutTextXY drew it: where it starts, how wide it came out, its CP437 codes.
 struct DrawnText {
     int16_t x, y;

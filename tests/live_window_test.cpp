@@ -257,6 +257,56 @@ TEST(WindowPicture, TextIsRenderedAgainOnlyWhereItLooksDifferent) {
     EXPECT_EQ(shown.Render(screen, false, picture), (std::vector<FrameArea>{{0, 0, 640, 400}}));
 }
 
+// Of what the Canvas marked, a display renders again only the pixels whose colour changed, and
+// puts up only the rows and columns they lie in; the picture must still be the frame's.
+TEST(WindowPicture, GraphicsAreRenderedAgainOnlyWhereTheyLookDifferent) {
+    using platform::FrameArea;
+    using platform::GraphicsFrame;
+    const auto set = [](GraphicsFrame& f, int x, int y, uint8_t colour) {
+        f.pixels[y * platform::kGraphicsWidth + x] = colour;
+        f.changes.Mark(x, y, x, y);
+    };
+    struct Step {
+        const char* what;
+        std::function<void(GraphicsFrame&)> change;
+        std::vector<FrameArea> areas;
+    };
+    const Step steps[] = {
+        {"the first picture", [](GraphicsFrame&) {}, {{0, 0, 640, 480}}},
+        {"nothing marked", [](GraphicsFrame&) {}, {}},
+        {"a star lit", [&](GraphicsFrame& f) { set(f, 100, 50, 14); }, {{100, 50, 1, 1}}},
+        {"a band marked, one pixel of it changed",
+         [&](GraphicsFrame& f) {
+             f.changes.Mark(0, 1, 639, 100);
+             f.pixels[60 * 640 + 7] = 3;
+         },
+         {{7, 60, 1, 1}}},
+        {"drawn over in the colours it had", [&](GraphicsFrame& f) { set(f, 100, 50, 14); }, {}},
+        {"two pixels of a row far apart, the last one of it",
+         [&](GraphicsFrame& f) {
+             set(f, 3, 200, 1);
+             set(f, 639, 200, 2);
+         },
+         {{3, 200, 637, 1}}},
+        {"a star put out", [&](GraphicsFrame& f) { set(f, 100, 50, 0); }, {{100, 50, 1, 1}}},
+        {"another background colour", [](GraphicsFrame& f) { f.background = 1; }, {{0, 0, 640, 480}}},
+    };
+    for (const platform::PixelLayout layout : {platform::PixelLayout::kArgb, platform::PixelLayout::kRgbaBytes}) {
+        GraphicsFrame frame;
+        platform::ShownGraphics shown;
+        std::vector<uint32_t> picture(frame.pixels.size()), whole(frame.pixels.size());
+        for (const Step& step : steps) {
+            SCOPED_TRACE(step.what);
+            step.change(frame);
+            EXPECT_EQ(shown.Render(frame, picture, layout), step.areas);
+            platform::RenderGraphics(frame, {0, 0, 640, 480}, whole, layout);
+            EXPECT_TRUE(picture == whole) << "the picture differs from the frame rendered whole";
+        }
+        shown.Forget();
+        EXPECT_EQ(shown.Render(frame, picture, layout), (std::vector<FrameArea>{{0, 0, 640, 480}}));
+    }
+}
+
 // The window puts up only the areas that changed, each enlarged on its own: together they must
 // give exactly the picture enlarged whole, at any window size, with no seam between them.
 TEST(WindowPicture, AreasEnlargedOneByOneMatchThePictureEnlargedWhole) {

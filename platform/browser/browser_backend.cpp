@@ -230,7 +230,7 @@ public:
 
     bool OpenGraphics(const GraphicsFrame& frame) override {
         frame_ = &frame;
-        graphicsShown_ = false;
+        shownGraphics_.Forget();
         ScreenCleared();
         pacing_.SetGraphics(true);
         return true;
@@ -400,11 +400,8 @@ private:
         rgba.resize(static_cast<std::size_t>(width) * height);
         std::vector<FrameArea> areas;
         if (frame_) {
-            // Straight in the canvas's byte order: a picture of stars is a hundred thousand pixels.
-            areas = frame_->changes.Take();
-            if (!graphicsShown_) areas = {{0, 0, kGraphicsWidth, kGraphicsHeight}};
-            graphicsShown_ = true;
-            for (const FrameArea& area : areas) RenderGraphics(*frame_, area, rgba, PixelLayout::kRgbaBytes);
+            // Straight in the canvas's byte order.
+            areas = shownGraphics_.Render(*frame_, rgba, PixelLayout::kRgbaBytes);
         } else {
             textPixels_.resize(rgba.size());
             areas = shownText_.Render(*screen_, blinkVisible, textPixels_);
@@ -428,7 +425,7 @@ private:
     const GraphicsFrame* frame_ = nullptr;
     // The pictures as the canvas takes them, and the text screen as rendered (0xAARRGGBB).
     std::vector<uint32_t> graphicsRgba_, textRgba_, textPixels_;
-    bool graphicsShown_ = false;  // the canvas holds the frame as last put up
+    ShownGraphics shownGraphics_;  // what the canvas holds
     ShownText shownText_;
     double resumed_ = Now();  // when the program last got the tab back
     double ranMs_ = 0;

@@ -206,9 +206,8 @@ private:
         pixels.resize(static_cast<std::size_t>(width) * height);
         std::vector<FrameArea> areas;
         if (frame_) {
-            areas = frame_->changes.Take();
-            if (whole_) areas = {{0, 0, width, height}};
-            for (const FrameArea& area : areas) RenderGraphics(*frame_, area, pixels);
+            if (whole_) shownGraphics_.Forget();
+            areas = shownGraphics_.Render(*frame_, pixels);
         } else {
             if (whole_) shownText_.Forget();
             areas = shownText_.Render(*screen_, blinkVisible, pixels);
@@ -256,6 +255,7 @@ private:
     const GraphicsFrame* frame_ = nullptr;  // set while graphics mode is shown
     // The pictures as last rendered, 0xAARRGGBB.
     std::vector<uint32_t> graphicsPixels_, textPixels_;
+    ShownGraphics shownGraphics_;
     ShownText shownText_;
     bool whole_ = true;  // the next picture is put up whole (a new surface, a switch of mode)
     // Events that come while the program draws go into the queue it last handed over; until the

@@ -211,24 +211,29 @@ const percentOf = (ticks, seconds) => Math.round((ticks / ticksPerSecond / secon
 
 // What one state costs over `seconds`, in % of one core, measured in the tab and in the window
 // at the same time: the browser's renderer processes together (every thread, from /proc; the
-// other tabs are blank), the page's main thread alone (DevTools' TaskDuration) and the pictures
-// the page put up; the window's process (every thread) and the pictures it put up.
+// other tabs are blank), the page's main thread alone (DevTools' TaskDuration), the GPU process
+// (which composites the tab's pictures) and the pictures the page put up; the window's process
+// (every thread) and the pictures it put up.
 async function measureState(browser, page, window, seconds) {
-  await sleep(2000);  // both settle first
+  // Both settle first. A screen's code that has just become hot is compiled again, optimised,
+  // on V8's threads for a few seconds.
+  await sleep(5000);
   const system = await browser.target().createCDPSession();
-  const rendererPids = async () => (await system.send('SystemInfo.getProcessInfo')).processInfo
-    .filter((p) => p.type === 'renderer').map((p) => p.id);
-  const rendererTicks = (pids) => pids.reduce((all, pid) => addTicks(all, threadTicks(pid)), {});
+  const pidsOf = async (type) => (await system.send('SystemInfo.getProcessInfo')).processInfo
+    .filter((p) => p.type === type).map((p) => p.id);
+  const processTicks = (pids) => pids.reduce((all, pid) => addTicks(all, threadTicks(pid)), {});
   const session = await page.createCDPSession();
   await session.send('Performance.enable');
   const taskSeconds = async () =>
     (await session.send('Performance.getMetrics')).metrics.find((m) => m.name === 'TaskDuration').value;
-  const pids = await rendererPids();
-  const r0 = rendererTicks(pids), t0 = await taskSeconds(), p0 = await page.evaluate(() => zeb.pictures);
+  const pids = await pidsOf('renderer'), gpuPids = await pidsOf('GPU');
+  const r0 = processTicks(pids), g0 = processTicks(gpuPids), t0 = await taskSeconds();
+  const p0 = await page.evaluate(() => zeb.pictures);
   const w0 = window ? await window.sample() : null;
   const began = Date.now();
   await sleep(seconds * 1000);
-  const r1 = rendererTicks(pids), t1 = await taskSeconds(), p1 = await page.evaluate(() => zeb.pictures);
+  const r1 = processTicks(pids), g1 = processTicks(gpuPids), t1 = await taskSeconds();
+  const p1 = await page.evaluate(() => zeb.pictures);
   const w1 = window ? await window.sample() : null;
   const wall = (Date.now() - began) / 1000;
   await session.detach();
@@ -238,7 +243,7 @@ async function measureState(browser, page, window, seconds) {
   const sum = (ticks) => Object.values(ticks).reduce((a, b) => a + b, 0);
   const figures = {
     browser: { renderers: percentOf(sum(r1) - sum(r0), wall), mainThread: Math.round(((t1 - t0) / wall) * 1000) / 10,
-               pictures: p1 - p0, threads },
+               gpu: percentOf(sum(g1) - sum(g0), wall), pictures: p1 - p0, threads },
   };
   if (window) {
     figures.window = { cpu: percentOf(w1.ticks - w0.ticks, wall),
@@ -619,6 +624,17 @@ async function pointerTour(browser, tour, errors, { name, viewport, touch }) {
       figures.states.farewellWithMusic = await measureState(browser, page, window, seconds);
       figures.statesMusic = await page.evaluate(() => ({ seconds: zeb.audio.played / zeb.audio.rate,
                                                          underruns: zeb.audio.underruns }));
+      // What the same number of pictures costs Chromium on a canvas that changes one pixel a
+      // picture and runs no program: the least a state with pictures can cost in this browser.
+      figures.floors = {};
+      for (const state of ['welcome', 'starsWithMusic']) {
+        const { pictures } = figures.states[state].browser;
+        if (!pictures) continue;
+        await page.goto('about:blank');
+        await page.goto('file://' + path.join(__dirname, 'floor.html') + '?ms=' + Math.round((seconds * 1000) / pictures));
+        figures.floors[state] = (await measureState(browser, page, null, seconds)).browser;
+        delete figures.floors[state].threads;
+      }
     } finally {
       if (window) window.close();
       fs.rmSync(scratch, { recursive: true, force: true });
