@@ -8,6 +8,7 @@
 
 #include "graphics/canvas.h"
 #include "platform/backend.h"
+#include "platform/display.h"
 
 namespace {
 
@@ -131,5 +132,42 @@ void BM_PutPixel(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 10000);
 }
 BENCHMARK(BM_PutPixel);
+
+// Rendering one picture of the twinkling stars for the display: the 200 rounds of dots lit and
+// put out between two pictures mark both bands of sky nearly whole, of which a few hundred
+// pixels changed. Arg 0 renders the marked areas, arg 1 only what changed (the displays' way).
+// Target: arg 1 under a third of arg 0.
+void BM_StarPicture(benchmark::State& state) {
+    static platform::GraphicsFrame frame;
+    static const Coordinates c(4 * 200 * 64);
+    std::vector<uint32_t> out(kPixels);
+    platform::ShownGraphics shown;
+    const auto render = [&] {
+        if (state.range(0) == 0) {
+            for (const platform::FrameArea& area : frame.changes.Take()) platform::RenderGraphics(frame, area, out);
+        } else {
+            shown.Render(frame, out);
+        }
+    };
+    render();
+    std::size_t next = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int round = 0; round < 200; ++round, next = (next + 4) % c.values.size()) {
+            const int x = c.values[next], y = c.values[next + 1] % 100 + 1;
+            const int bottom = c.values[next + 2] % 100 + 379;
+            const uint8_t colour = static_cast<uint8_t>(c.values[next + 3] % 15 + 1);
+            for (const auto [px, py, k] : {std::array{x, y, int{colour}}, std::array{639 - x, y, 0},
+                                           std::array{x, bottom, int{colour}}, std::array{639 - x, bottom, 0}}) {
+                frame.pixels[py * 640 + px] = static_cast<uint8_t>(k);
+                frame.changes.Mark(px, py, px, py);
+            }
+        }
+        state.ResumeTiming();
+        render();
+        benchmark::DoNotOptimize(out.data());
+    }
+}
+BENCHMARK(BM_StarPicture)->Arg(0)->Arg(1);
 
 }  // namespace

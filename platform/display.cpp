@@ -87,6 +87,20 @@ void RenderGraphics(const GraphicsFrame& frame, const FrameArea& area, std::span
     }
 }
 
+namespace {
+// The `n` bytes at a and at b are the same (n a multiple of 8).
+bool Same(const uint8_t* a, const uint8_t* b, int n) {
+    uint64_t differ = 0;
+    for (int i = 0; i < n; i += 8) {
+        uint64_t x, y;
+        std::memcpy(&x, a + i, 8);
+        std::memcpy(&y, b + i, 8);
+        differ |= x ^ y;
+    }
+    return differ == 0;
+}
+}  // namespace
+
 std::vector<FrameArea> ShownGraphics::Render(const GraphicsFrame& frame, std::span<uint32_t> out,
                                              PixelLayout layout) {
     const std::vector<FrameArea> marked = frame.changes.Take();
@@ -110,15 +124,14 @@ std::vector<FrameArea> ShownGraphics::Render(const GraphicsFrame& frame, std::sp
             int left = kGraphicsWidth, right = -1;
             const int end = area.x + area.w;
             for (int x = area.x; x < end;) {
-                // Eight pixels at a time where none changed, as most have not.
-                if (x + 8 <= end) {
-                    uint64_t a, b;
-                    std::memcpy(&a, now + x, 8);
-                    std::memcpy(&b, was + x, 8);
-                    if (a == b) {
-                        x += 8;
-                        continue;
-                    }
+                // Runs of 32 and of 8 pixels where none changed are passed at once: most have not.
+                if (x + 32 <= end && Same(now + x, was + x, 32)) {
+                    x += 32;
+                    continue;
+                }
+                if (x + 8 <= end && Same(now + x, was + x, 8)) {
+                    x += 8;
+                    continue;
                 }
                 if (now[x] != was[x]) {
                     was[x] = now[x];
