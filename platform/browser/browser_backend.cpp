@@ -82,8 +82,8 @@ EM_JS(bool, zeb_page_audio_available, (), {
 });
 EM_JS(bool, zeb_page_audio_start, (int rate), {
     return Module.page.audioStart(rate, function(frames) {
-        const at = _zeb_mix(frames) >> 1;
-        return HEAP16.subarray(at, at + 2 * frames);
+        const at = _zeb_mix(frames) >> 2;
+        return { samples: HEAPF32.slice(at, at + 2 * frames), peak: _zeb_mixed_peak() };
     });
 });
 EM_JS(void, zeb_page_audio_stop, (), {
@@ -105,7 +105,9 @@ constexpr int kEventCtrl = 1 << 16, kEventAlt = 1 << 17, kEventNumLock = 1 << 18
 constexpr int kPollsPerScriptKey = 1000;
 
 ModuleMixer* mixing = nullptr;  // the module zeb_mix plays; set while the music runs
-std::vector<int16_t> mixed;
+std::vector<int16_t> mixed;      // the last block as the mixer made it
+std::vector<float> mixedFloats;  // and as WebAudio takes it
+float mixedPeak = 0;             // its loudest sample, 0 to 1
 
 class BrowserPlayer : public ModulePlayer {
 public:
@@ -459,10 +461,23 @@ std::unique_ptr<Backend> MakeBrowserBackend() {
 
 }  // namespace platform
 
-// The page's audio callback: the next `frames` stereo frames of the music, 16-bit interleaved.
-extern "C" EMSCRIPTEN_KEEPALIVE const int16_t* zeb_mix(int frames) {
-    using platform::mixed;
-    mixed.assign(static_cast<std::size_t>(std::max(frames, 0)) * 2, 0);
-    if (platform::mixing) platform::mixing->Mix(mixed.data(), frames);
-    return mixed.data();
+// The page's audio callback: the next `frames` stereo frames of the music, interleaved, as
+// WebAudio's samples from -1 to 1 (converted here rather than by the page's script, which runs
+// too seldom to be compiled well). zeb_mixed_peak tells the loudest of them.
+extern "C" EMSCRIPTEN_KEEPALIVE const float* zeb_mix(int frames) {
+    using namespace platform;
+    const std::size_t samples = static_cast<std::size_t>(std::max(frames, 0)) * 2;
+    mixed.assign(samples, 0);
+    if (mixing) mixing->Mix(mixed.data(), frames);
+    mixedFloats.resize(samples);
+    float peak = 0;
+    for (std::size_t i = 0; i < samples; ++i) {
+        mixedFloats[i] = static_cast<float>(mixed[i]) / 32768.0f;
+        peak = std::max(peak, std::abs(mixedFloats[i]));
+    }
+    mixedPeak = peak;
+    return mixedFloats.data();
+}
+extern "C" EMSCRIPTEN_KEEPALIVE float zeb_mixed_peak() {
+    return platform::mixedPeak;
 }

@@ -411,13 +411,7 @@
       const { frames, played, underruns } = event.data;
       audio.played = played;
       audio.underruns = underruns;
-      const samples = mix(frames);
-      const block = new Float32Array(2 * frames);
-      let peak = 0;
-      for (let i = 0; i < block.length; ++i) {
-        block[i] = samples[i] / 32768;
-        peak = Math.max(peak, Math.abs(block[i]));
-      }
+      const { samples: block, peak } = mix(frames);
       zeb.peaks.push(peak);
       if (zeb.peaks.length > 100) zeb.peaks.shift();
       ++audio.blocks;
