@@ -253,6 +253,18 @@
 
   let image = null;
   let run = null;  // the program on show: { retired }
+  // A canvas whose context the browser had to drop (its GPU process restarted, say) comes back
+  // blank, and the next pictures would bring back only what changes. The program's memory holds
+  // the last picture whole: it goes up again at once, or with the next picture should that
+  // memory have moved meanwhile.
+  let wholeNext = false;
+  canvas.addEventListener('contextrestored', () => {
+    wholeNext = true;
+    if (image && image.data.byteLength) {
+      context.putImageData(image, 0, 0);
+      wholeNext = false;
+    }
+  });
 
   // The page's side for one run of the program. A run that another has replaced gets no more
   // events, shows nothing, and its waits never end, so it stays where it is until it is gone.
@@ -269,6 +281,10 @@
       if (!image || image.data.buffer !== rgba.buffer || image.data.byteOffset !== rgba.byteOffset ||
           image.width !== width || image.height !== height) {
         image = new ImageData(new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, width * height * 4), width, height);
+      }
+      if (wholeNext) {
+        context.putImageData(image, 0, 0);
+        wholeNext = false;
       }
       for (let i = 0; i + 3 < areas.length; i += 4) {
         const [x, y, w, h] = areas.subarray(i, i + 4);

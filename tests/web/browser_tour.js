@@ -642,7 +642,18 @@ async function pointerTour(browser, tour, errors, { name, viewport, touch }) {
 
     // Deep links: "nP" opens the PD tip; a bad script says so and the edition starts as usual.
     await open('#keys=nP');
-    await expectScreen(page, fs.readdirSync(path.join(archive, 'screens')).find((f) => /-pd-tip-01-.*[^x]\.png$/.test(f)).replace('.png', ''));
+    const pdTipPage = fs.readdirSync(path.join(archive, 'screens')).find((f) => /-pd-tip-01-.*[^x]\.png$/.test(f)).replace('.png', '');
+    await expectScreen(page, pdTipPage);
+    // A canvas the browser gave back blank (a lost context) shows the picture again, though the
+    // page waits for a key and draws nothing new.
+    await page.evaluate(() => {
+      const canvas = document.getElementById('screen');
+      const context = canvas.getContext('2d');
+      context.fillStyle = '#000';
+      context.fillRect(0, 0, canvas.width, canvas.height);
+      canvas.dispatchEvent(new Event('contextrestored'));
+    });
+    await expectScreen(page, pdTipPage, {}, 2);
     await open('#keys=' + encodeURIComponent('n{Foo}'));
     await expectScreen(page, tour[0][1]);
     const message = await page.evaluate(() => document.getElementById('message').textContent);
@@ -658,7 +669,7 @@ async function pointerTour(browser, tour, errors, { name, viewport, touch }) {
       }, twinkling),
     ]);
     await expectScreen(page, twinkling, { twinkles: true });
-    console.log('PASS: deep links (#keys=nP opens the PD tip; the contact sheet\'s link opens ' + twinkling +
+    console.log('PASS: deep links (#keys=nP opens the PD tip, again after the canvas came back blank; the contact sheet\'s link opens ' + twinkling +
                 '; a bad one is named on the page)');
 
     // The address of every screen, the search, the text beside the picture.
