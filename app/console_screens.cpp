@@ -32,10 +32,10 @@ void WelcomeScreen() {
     SetTextColor(12);
     WriteLine();
     WriteText("                    Möchtest Du Sound dabei haben? (J/N)");
-    // "(J" and "N)", behind which the cursor stands.
+    // "(J" and "N)", behind which the cursor stands; a button for either says what it answers.
     const int row = platform::Console().cursorRow, behind = platform::Console().cursorColumn;
-    platform::OfferTextChoice('J', row, behind - 5, behind - 4, "J");
-    platform::OfferTextChoice('N', row, behind - 2, behind - 1, "N");
+    platform::OfferTextChoice('J', row, behind - 5, behind - 4, "Ja, mit Sound");
+    platform::OfferTextChoice('N', row, behind - 2, behind - 1, "Nein, ohne Sound");
 }
 
 void SoundSetupHeader() {

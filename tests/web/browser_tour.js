@@ -453,6 +453,9 @@ async function pointerTour(browser, tour, errors, { name, viewport, touch }) {
       const labels = await Promise.all(buttons.map((b) => b.evaluate((e) => e.textContent)));
       const at = labels.findIndex((label) => label.includes(point.choice.label));
       if (at < 0) fail(`${name}: no button for ${point.choice.key} below ${stem}: ${labels.join(' | ')}`);
+      // A finger has only the button to go by: it says what it answers, not just its letter.
+      const bare = labels.filter((label) => label.trim().length <= 1);
+      if (bare.length) fail(`${name}: buttons below ${stem} that are only a letter: ${bare.join(' | ')}`);
       await buttons[at].tap();
     } else {
       await press(point);
