@@ -8,8 +8,8 @@
 #include "articles/text_lines.h"
 #include "content/extra_texts.h"
 #include "graphics/canvas.h"
-#include "platform/choices.h"
 #include "graphics/text_size.h"
+#include "platform/choices.h"
 #include "platform/keyboard.h"
 #include "platform/program_wide.h"
 

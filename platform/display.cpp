@@ -52,21 +52,6 @@ std::vector<FrameArea> FrameChanges::Take() {
     return areas;
 }
 
-namespace {
-std::array<uint32_t, 16> GraphicsColours(const GraphicsFrame& frame) {
-    const Palette palette = GraphicsPalette(frame);
-    std::array<uint32_t, 16> colours;
-    for (int i = 0; i < 16; ++i) colours[i] = Argb(palette[i]);
-    return colours;
-}
-}  // namespace
-
-void RenderGraphics(const GraphicsFrame& frame, std::span<uint32_t> out) {
-    const std::array<uint32_t, 16> colours = GraphicsColours(frame);
-    for (std::size_t i = 0; i < frame.pixels.size() && i < out.size(); ++i)
-        out[i] = colours[frame.pixels[i] & 0x0F];
-}
-
 uint32_t InLayout(uint32_t argb, PixelLayout layout) {
     if (layout == PixelLayout::kArgb) return argb;
     const uint8_t bytes[4] = {static_cast<uint8_t>(argb >> 16), static_cast<uint8_t>(argb >> 8),
@@ -76,11 +61,28 @@ uint32_t InLayout(uint32_t argb, PixelLayout layout) {
     return word;
 }
 
+namespace {
+// The colours of `palette` as rendered pixels in `layout`.
+std::array<uint32_t, 16> Colours(const Palette& palette, PixelLayout layout) {
+    std::array<uint32_t, 16> colours;
+    for (int i = 0; i < 16; ++i) colours[i] = InLayout(Argb(palette[i]), layout);
+    return colours;
+}
+std::array<uint32_t, 16> GraphicsColours(const GraphicsFrame& frame, PixelLayout layout = PixelLayout::kArgb) {
+    return Colours(GraphicsPalette(frame), layout);
+}
+}  // namespace
+
+void RenderGraphics(const GraphicsFrame& frame, std::span<uint32_t> out) {
+    const std::array<uint32_t, 16> colours = GraphicsColours(frame);
+    for (std::size_t i = 0; i < frame.pixels.size() && i < out.size(); ++i)
+        out[i] = colours[frame.pixels[i] & 0x0F];
+}
+
 void RenderGraphics(const GraphicsFrame& frame, const FrameArea& area, std::span<uint32_t> out,
                     PixelLayout layout) {
     if (out.size() < frame.pixels.size()) return;
-    std::array<uint32_t, 16> colours = GraphicsColours(frame);
-    for (uint32_t& colour : colours) colour = InLayout(colour, layout);
+    const std::array<uint32_t, 16> colours = GraphicsColours(frame, layout);
     for (int y = area.y; y < area.y + area.h; ++y) {
         const std::size_t row = static_cast<std::size_t>(y) * kGraphicsWidth;
         for (int x = area.x; x < area.x + area.w; ++x) out[row + x] = colours[frame.pixels[row + x] & 0x0F];
@@ -113,8 +115,7 @@ std::vector<FrameArea> ShownGraphics::Render(const GraphicsFrame& frame, std::sp
         known_ = true;
         return {{0, 0, kGraphicsWidth, kGraphicsHeight}};
     }
-    std::array<uint32_t, 16> colours = GraphicsColours(frame);
-    for (uint32_t& colour : colours) colour = InLayout(colour, layout);
+    const std::array<uint32_t, 16> colours = GraphicsColours(frame, layout);
     FrameChanges changed;
     for (const FrameArea& area : marked) {
         for (int y = area.y; y < area.y + area.h; ++y) {
@@ -165,11 +166,6 @@ void RenderCell(const TextScreen& screen, int column, int row, bool blinkVisible
 
 constexpr std::array<uint8_t, 16> kColourNumbers = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
 
-std::array<uint32_t, 16> TextColours() {
-    std::array<uint32_t, 16> colours;
-    for (int i = 0; i < 16; ++i) colours[i] = Argb(kEgaPalette[i]);
-    return colours;
-}
 }  // namespace
 
 void RenderTextColours(const TextScreen& screen, bool blinkVisible, std::span<uint8_t> out) {
@@ -181,24 +177,26 @@ void RenderTextColours(const TextScreen& screen, bool blinkVisible, std::span<ui
 
 void RenderText(const TextScreen& screen, bool blinkVisible, std::span<uint32_t> out) {
     if (out.size() < static_cast<std::size_t>(kTextPixelWidth * kTextPixelHeight)) return;
-    const std::array<uint32_t, 16> colours = TextColours();
+    const std::array<uint32_t, 16> colours = Colours(kEgaPalette, PixelLayout::kArgb);
     for (int row = 0; row < kTextRows; ++row)
         for (int column = 0; column < kTextColumns; ++column)
             RenderCell(screen, column, row, blinkVisible, out.data(), colours);
 }
 
-void DrawTextCursor(const TextScreen& screen, std::span<uint32_t> out) {
+void DrawTextCursor(const TextScreen& screen, std::span<uint32_t> out, PixelLayout layout) {
     if (out.size() < static_cast<std::size_t>(kTextPixelWidth * kTextPixelHeight)) return;
     const Cell cell = screen.at(screen.cursorColumn, screen.cursorRow);
-    const uint32_t colour = Argb(kEgaPalette[cell.attribute & 0x0F]);
+    const uint32_t colour = InLayout(Argb(kEgaPalette[cell.attribute & 0x0F]), layout);
     for (int y = 14; y < 16; ++y)
         for (int x = 0; x < 8; ++x)
             out[(screen.cursorRow * 16 + y) * kTextPixelWidth + screen.cursorColumn * 8 + x] = colour;
 }
 
-std::vector<FrameArea> ShownText::Render(const TextScreen& screen, bool blinkVisible, std::span<uint32_t> out) {
+std::vector<FrameArea> ShownText::Render(const TextScreen& screen, bool blinkVisible, std::span<uint32_t> out,
+                                         PixelLayout layout) {
     if (out.size() < static_cast<std::size_t>(kTextPixelWidth * kTextPixelHeight)) return {};
-    const std::array<uint32_t, 16> colours = TextColours();
+    if (layout != layout_) known_ = false;
+    const std::array<uint32_t, 16> colours = Colours(kEgaPalette, layout);
     const bool blinkTurned = known_ && blinkVisible != blinkVisible_;
     const bool cursorMoved = known_ && (screen.cursorColumn != shown_.cursorColumn || screen.cursorRow != shown_.cursorRow);
     const auto isCursor = [](const TextScreen& s, int column, int row) {
@@ -216,9 +214,10 @@ std::vector<FrameArea> ShownText::Render(const TextScreen& screen, bool blinkVis
             changes.Mark(column * 8, row * 16, column * 8 + 7, row * 16 + 15);
         }
     }
-    if (blinkVisible && changes.Marked(screen.cursorColumn * 8, screen.cursorRow * 16)) DrawTextCursor(screen, out);
+    if (blinkVisible && changes.Marked(screen.cursorColumn * 8, screen.cursorRow * 16)) DrawTextCursor(screen, out, layout);
     shown_ = screen;
     blinkVisible_ = blinkVisible;
+    layout_ = layout;
     known_ = true;
     return changes.Take();
 }

@@ -108,22 +108,25 @@ void RenderGraphics(const GraphicsFrame& frame, const FrameArea& area, std::span
 uint32_t InLayout(uint32_t argb, PixelLayout layout);
 void RenderText(const TextScreen& screen, bool blinkVisible, std::span<uint32_t> out);  // 640*400
 // The blinking underline of the text cursor, over a rendered text screen.
-void DrawTextCursor(const TextScreen& screen, std::span<uint32_t> out);
+void DrawTextCursor(const TextScreen& screen, std::span<uint32_t> out, PixelLayout layout = PixelLayout::kArgb);
 
 // The text screen as a display last put it up, so that it renders again only the cells that
 // look different now: cells written since, blinking cells when the blink turns, and the
 // cursor's cell when it moves or blinks.
 class ShownText {
 public:
-    // Renders into `out` (640*400, as RenderText with the cursor over it while blinkVisible)
-    // the cells that look different from the last picture; returns where they lie.
-    std::vector<FrameArea> Render(const TextScreen& screen, bool blinkVisible, std::span<uint32_t> out);
+    // Renders into `out` (640*400 in `layout`, as RenderText with the cursor over it while
+    // blinkVisible) the cells that look different from the last picture; returns where they lie.
+    // A picture in another layout than the last is rendered whole.
+    std::vector<FrameArea> Render(const TextScreen& screen, bool blinkVisible, std::span<uint32_t> out,
+                                  PixelLayout layout = PixelLayout::kArgb);
     // The next Render renders the whole screen (the picture on show was lost or replaced).
     void Forget() { known_ = false; }
 
 private:
     TextScreen shown_;
     bool blinkVisible_ = true;
+    PixelLayout layout_ = PixelLayout::kArgb;
     bool known_ = false;
 };
 

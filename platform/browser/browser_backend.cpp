@@ -11,9 +11,9 @@
 #include <emscripten.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -400,20 +400,9 @@ private:
         const int width = kGraphicsWidth, height = frame_ ? kGraphicsHeight : kTextPixelHeight;
         std::vector<uint32_t>& rgba = frame_ ? graphicsRgba_ : textRgba_;
         rgba.resize(static_cast<std::size_t>(width) * height);
-        std::vector<FrameArea> areas;
-        if (frame_) {
-            // Straight in the canvas's byte order.
-            areas = shownGraphics_.Render(*frame_, rgba, PixelLayout::kRgbaBytes);
-        } else {
-            textPixels_.resize(rgba.size());
-            areas = shownText_.Render(*screen_, blinkVisible, textPixels_);
-            for (const FrameArea& area : areas)
-                for (int y = area.y; y < area.y + area.h; ++y)
-                    for (int x = area.x; x < area.x + area.w; ++x) {
-                        const std::size_t at = static_cast<std::size_t>(y) * width + x;
-                        rgba[at] = InLayout(textPixels_[at], PixelLayout::kRgbaBytes);
-                    }
-        }
+        // Straight in the canvas's byte order.
+        const std::vector<FrameArea> areas = frame_ ? shownGraphics_.Render(*frame_, rgba, PixelLayout::kRgbaBytes)
+                                                    : shownText_.Render(*screen_, blinkVisible, rgba, PixelLayout::kRgbaBytes);
         if (!areas.empty()) {
             std::vector<int> boxes;
             for (const FrameArea& area : areas) boxes.insert(boxes.end(), {area.x, area.y, area.w, area.h});
@@ -425,8 +414,8 @@ private:
 
     const TextScreen* screen_ = &Console();
     const GraphicsFrame* frame_ = nullptr;
-    // The pictures as the canvas takes them, and the text screen as rendered (0xAARRGGBB).
-    std::vector<uint32_t> graphicsRgba_, textRgba_, textPixels_;
+    // The pictures as the canvas takes them.
+    std::vector<uint32_t> graphicsRgba_, textRgba_;
     ShownGraphics shownGraphics_;  // what the canvas holds
     ShownText shownText_;
     double resumed_ = Now();  // when the program last got the tab back
