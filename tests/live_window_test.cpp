@@ -239,22 +239,28 @@ TEST(WindowPicture, TextIsRenderedAgainOnlyWhereItLooksDifferent) {
          },
          false, {{0, 384, 640, 16}}},
     };
-    platform::TextScreen screen;
-    screen.cursorColumn = 2;
-    screen.cursorRow = 3;
-    platform::ShownText shown;
-    std::vector<uint32_t> picture(platform::kTextPixelWidth * platform::kTextPixelHeight);
-    std::vector<uint32_t> whole(picture.size());
-    for (const Step& step : steps) {
-        SCOPED_TRACE(step.what);
-        step.change(screen);
-        EXPECT_EQ(shown.Render(screen, step.blinkVisible, picture), step.areas);
-        platform::RenderText(screen, step.blinkVisible, whole);
-        if (step.blinkVisible) platform::DrawTextCursor(screen, whole);
-        EXPECT_TRUE(picture == whole) << "the picture differs from the screen rendered whole";
+    // In the window's layout and in the canvas's (the browser's), cursor included.
+    for (const platform::PixelLayout layout : {platform::PixelLayout::kArgb, platform::PixelLayout::kRgbaBytes}) {
+        platform::TextScreen screen;
+        screen.cursorColumn = 2;
+        screen.cursorRow = 3;
+        // Light red where the cursor stands, before and after it moves: its underline is that colour.
+        screen.at(2, 3).attribute = screen.at(9, 3).attribute = 0x0C;
+        platform::ShownText shown;
+        std::vector<uint32_t> picture(platform::kTextPixelWidth * platform::kTextPixelHeight);
+        std::vector<uint32_t> whole(picture.size());
+        for (const Step& step : steps) {
+            SCOPED_TRACE(step.what);
+            step.change(screen);
+            EXPECT_EQ(shown.Render(screen, step.blinkVisible, picture, layout), step.areas);
+            platform::RenderText(screen, step.blinkVisible, whole);
+            if (step.blinkVisible) platform::DrawTextCursor(screen, whole);
+            for (uint32_t& pixel : whole) pixel = platform::InLayout(pixel, layout);
+            EXPECT_TRUE(picture == whole) << "the picture differs from the screen rendered whole";
+        }
+        shown.Forget();
+        EXPECT_EQ(shown.Render(screen, false, picture, layout), (std::vector<FrameArea>{{0, 0, 640, 400}}));
     }
-    shown.Forget();
-    EXPECT_EQ(shown.Render(screen, false, picture), (std::vector<FrameArea>{{0, 0, 640, 400}}));
 }
 
 // Of what the Canvas marked, a display renders again only the pixels whose colour changed, and
