@@ -170,7 +170,7 @@ WEB_APT      := -o Dir::Etc::SourceList=$(CURDIR)/$(WEB_DIR)/apt/sources.list -o
 # emcc's JavaScript tools need Debian's node modules, which a node of another build does not look in.
 WEB_NODE_PATH = $(shell dirname "$$(dirname "$$(dpkg -L node-acorn 2>/dev/null | grep '/acorn/package.json$$' | head -1)")")
 
-.PHONY: web test-web web-deps deps-npm
+.PHONY: web test-web web-startup web-deps deps-npm
 
 # npm, where the machine's Node.js came without it.
 deps-npm:
@@ -202,6 +202,17 @@ web: web-deps build $(WEB_DIR)/libxmp/source/Makefile.vc
 	$(BUILD_DIR)/edition/zebdisk-replay --export $(WEB_DIR)/site/archive --live-page ../index.html
 	find $(WEB_DIR)/site \( -name '*.gz' -o -name '*.br' \) -delete
 	node tools/site_files.js $(WEB_DIR)/site
+
+# The functions the edition runs until its welcome screen waits for a key, which the site's
+# first WebAssembly holds (platform/browser/startup_functions.txt), found again by running the
+# program in Chromium; the site is built again with them. After a change to what the program
+# does before that key: the browser test fails until this has run.
+web-startup: deps-test web
+	@command -v npm >/dev/null || $(MAKE) --no-print-directory deps-npm
+	cd tests/web && npm ci --no-audit --no-fund --loglevel=error
+	node tools/startup_functions.js $(WEB_DIR)/site $(WEB_DIR)/platform/browser/zebdisk-named.wasm \
+	  platform/browser/startup_functions.txt
+	$(MAKE) --no-print-directory web
 
 # The browser test: Debian's Chromium driven by puppeteer-core (tests/web/node_modules).
 test-web: deps-test web

@@ -5,9 +5,9 @@
 
 namespace content {
 
-// Welcome screen, row 9.
+// Welcome screen, row 9: shown before the reader's first key.
 inline constexpr auto kWelcomeGreetings =
-    Line<"  - Besondere Grüße gehen an:  {greeted1}, {greeted2}, {greeted3} -", 77>;
+    EarlyLine<"  - Besondere Grüße gehen an:  {greeted1}, {greeted2}, {greeted3} -", 77>;
 
 // Sound setup header, row 8.
 inline constexpr auto kSetupGreetings = Line<"-  {nick1}, {nick2}, {nick3} & alle {homeNet}-Fans! ;-)", 44>;

@@ -18,6 +18,7 @@
 
 #include "content/cast.h"
 #include "platform/cp437.h"
+#include "platform/later_data.h"
 
 namespace content {
 
@@ -87,16 +88,21 @@ consteval std::size_t ExpandedSize() {
 }
 
 template <Template text>
-inline constexpr auto kExpanded = [] {
+constexpr auto ExpandedChars() {
     const Template copy = text;
     std::array<char, ExpandedSize<text>()> chars{};
     Expand(copy.View(), chars.data());
     return chars;
-}();
+}
+template <Template text>
+ZEB_LATER_DATA inline constexpr auto kExpanded = ExpandedChars<text>();
+template <Template text>
+inline constexpr auto kExpandedEarly = ExpandedChars<text>();
 
-template <Template text, std::size_t length>
+template <Template text, std::size_t length, bool early>
 consteval platform::Cp437Text Expanded() {
-    const platform::Cp437Text line(std::string_view(kExpanded<text>.data(), kExpanded<text>.size()));
+    const auto& chars = early ? kExpandedEarly<text> : kExpanded<text>;
+    const platform::Cp437Text line(std::string_view(chars.data(), chars.size()));
     if constexpr (length == 0) {
         return line;
     } else {
@@ -106,8 +112,12 @@ consteval platform::Cp437Text Expanded() {
 
 }  // namespace line_detail
 
-// A content line with its slots filled in; with `length`, exactly that many characters.
+// A content line with its slots filled in; with `length`, exactly that many characters. Its
+// characters are ZEB_LATER_DATA (platform/later_data.h); an EarlyLine's, for a screen before the
+// reader's first key, are not.
 template <line_detail::Template text, std::size_t length = 0>
-inline constexpr platform::Cp437Text Line = line_detail::Expanded<text, length>();
+inline constexpr platform::Cp437Text Line = line_detail::Expanded<text, length, false>();
+template <line_detail::Template text, std::size_t length = 0>
+inline constexpr platform::Cp437Text EarlyLine = line_detail::Expanded<text, length, true>();
 
 }  // namespace content

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "graphics/checksum.h"
+#include "platform/later_data.h"  // the generated tables are ZEB_LATER_DATA
 
 namespace graphics {
 

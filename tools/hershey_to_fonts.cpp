@@ -880,13 +880,13 @@ void Write(std::ostream& out, const Font& f, const std::string& symbol) {
                                   t.points,
                                   0};
     uint32_t checksum = graphics::StrokeFontChecksum(data);
-    out << "constexpr StrokeGlyph k" << symbol << "Glyphs[] = {\n";
+    out << "ZEB_LATER_DATA constexpr StrokeGlyph k" << symbol << "Glyphs[] = {\n";
     for (std::size_t i = 0; i < t.glyphs.size(); ++i) {
         const auto& g = t.glyphs[i];
         out << "    {" << g.firstPoint << ", " << g.pointCount << ", " << int{g.advance} << "},  // "
             << f.firstCode + static_cast<int>(i) << "\n";
     }
-    out << "};\nconstexpr StrokePoint k" << symbol << "Points[] = {\n";
+    out << "};\nZEB_LATER_DATA constexpr StrokePoint k" << symbol << "Points[] = {\n";
     for (std::size_t i = 0; i < t.points.size(); ++i) {
         const auto& p = t.points[i];
         out << (i % 8 == 0 ? "    " : " ") << "{" << int{p.x} << ", " << int{p.y} << ", "

@@ -1,4 +1,5 @@
-// The browser edition's site, made ready to be served: the offline worker gets the build's
+// The browser edition's site, made ready to be served: the page gets its first picture inside,
+// the offline worker gets the build's
 // version (from the bytes of every file it keeps) and the list of those files, and every file a
 // server sends as text or WebAssembly gets its gzip and brotli twins beside it (FILE.gz,
 // FILE.br), for a server that sends what is already compressed.
@@ -14,6 +15,17 @@ if (!site) {
   console.error('usage: node site_files.js SITE_DIR');
   process.exit(2);
 }
+// The welcome screen's picture, which the page shows until the program's first one, goes inside
+// the page: it comes with the page's first answer and takes none of the few connections a
+// browser opens while the program loads.
+const page = path.join(site, 'index.html');
+const picture = 'archive/screens/01-start-01-welcome.png';
+if (fs.existsSync(path.join(site, picture))) {
+  const html = fs.readFileSync(page, 'utf8');
+  const inside = `url(data:image/png;base64,${fs.readFileSync(path.join(site, picture)).toString('base64')})`;
+  fs.writeFileSync(page, html.split(`url(${picture})`).join(inside));
+}
+
 const all = (dir) => fs.readdirSync(path.join(site, dir), { withFileTypes: true }).sort((a, b) => (a.name < b.name ? -1 : 1))
   .flatMap((entry) => (entry.isDirectory() ? all(path.join(dir, entry.name)) : [path.join(dir, entry.name)]));
 

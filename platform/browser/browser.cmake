@@ -23,6 +23,9 @@ endforeach()
 # which over all 84 screens of the tour is some 15 ms more.
 add_compile_options(-Oz -flto)
 add_link_options(-Oz -flto)
+# Tables the program reads only after the welcome screen go to a section of their own, which
+# the build moves into the second module (see CMakeLists.txt here).
+add_compile_definitions([=[ZEB_LATER_SECTION="zeb_later"]=])
 
 foreach(tool psf_to_table hershey_to_fonts compose_mod)
   add_executable(${tool} IMPORTED)

@@ -3,8 +3,8 @@
 // 0.1 s at a time, when the worklet asks for one, so the main thread is called ten times a
 // second instead of for every quantum, and a busy moment of the program is bridged by the
 // blocks still in the ring. At the end the ring plays out (the end of the fade is in it) and the
-// worklet says so. Loaded as a script beside the page's; zebdisk-page.js hands the
-// text of zebAudioWorklet to the worklet (a page opened from disk may load no worklet file).
+// worklet says so. Part of zebdisk-page.js, whose page hands the text of zebAudioWorklet to
+// the worklet (a page opened from disk may load no worklet file).
 'use strict';
 function zebAudioWorklet() {
   class RingPlayer extends AudioWorkletProcessor {

@@ -107,6 +107,21 @@ EM_JS(void, zeb_page_reload, (), {
 });
 // clang-format on
 
+// The section of data the program reads only after the welcome screen (ZEB_LATER_SECTION is
+// "zeb_later" here): the build finds this record by its tag in the module's data and moves
+// that data into the second module, which the page loads while the welcome screen is read.
+// Exported, so that the linker keeps it.
+extern "C" {
+extern const char __start_zeb_later[];
+extern const char __stop_zeb_later[];
+struct ZebLaterData {
+    char tag[16];
+    const char* begin;
+    const char* end;
+};
+EMSCRIPTEN_KEEPALIVE extern const ZebLaterData zeb_later_data{"zebdisk:later", __start_zeb_later, __stop_zeb_later};
+}
+
 namespace platform {
 namespace {
 

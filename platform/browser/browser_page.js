@@ -1,8 +1,9 @@
 // The page's side of the browser backend (browser_backend.cpp): the canvas, the keys, WebAudio,
 // the deep link and the address, and waits that hand the tab back to the browser. Loaded after
-// zebdisk.js, whose ZebDisk() starts the program, zebdisk-document.js, which shows its text, and
-// zebdisk-audio.js, the music's AudioWorklet; window.zeb is this page's state, for readers of the
-// console and for the browser test.
+// zebdisk.js, whose ZebDisk() starts the program, and after browser_words.js, browser_document.js
+// (which shows the program's text) and browser_audio.js (the music's AudioWorklet), which come
+// with it in zebdisk-page.js; window.zeb is this page's state, for readers of the console and
+// for the browser test.
 'use strict';
 (function () {
   const canvas = document.getElementById('screen');
@@ -55,6 +56,8 @@
     waitsForKey: false,     // the screen on show waits for a key
     ended: false,           // the program has ended; its last screen stays
     runs: 0,                // programs started in this document
+    restLoaded: false,      // the program's second module (zebdisk.deferred.wasm) is compiled
+    restLoadedAtOnce: 0,    // times a run needed it before the page had joined it: it came synchronously
   };
   window.zeb = zeb;
 
@@ -438,6 +441,22 @@
           if (timer !== null) clearTimeout(timer);
           if (self.retired) return;
           zeb.wake = null;
+          // A key takes the program past its welcome screen, into its second module: the key
+          // waits until that has come and joined the run.
+          if (zeb.events.length && !joined(self)) {
+            say(words.word('stillLoading'));
+            rest().then(() => {
+              if (self.retired) return;
+              say('');
+              joined(self);
+              done();
+            }, () => {
+              if (self.retired) return;
+              say(words.word('noRest'));
+              zeb.wake = done;
+            });
+            return;
+          }
           zeb.waitedMs += performance.now() - began;
           resolve();
         };
@@ -677,16 +696,98 @@
       if (!self.retired) say(words.word('cannotStart') + (error && error.message ? error.message : error));
       afterFirstPicture();
     };
+    // A link's keys take the program past the welcome screen before it first waits: it starts
+    // with both its modules, which come side by side.
+    const both = link && location.protocol !== 'file:' ? rest() : null;
+    if (both) both.catch(() => {});
     compiled().then((module) => {
       if (self.retired) return null;
-      // Every run instantiates the module compiled once.
+      self.split = WebAssembly.Module.imports(module).some((entry) => entry.module === 'placeholder');
+      return (self.split && link ? both || rest() : Promise.resolve()).then(() => module);
+    }).then((module) => {
+      if (!module || self.retired) return null;
+      // Every run instantiates the modules compiled once.
       const instantiateWasm = (imports, receive) => {
-        WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module), failed);
+        WebAssembly.instantiate(module, imports).then((instance) => {
+          self.exports = instance.exports;
+          joined(self);
+          receive(instance, module);
+        }, failed);
         return {};
       };
-      return ZebDisk({ page: makePage(self), instantiateWasm, print: (text) => console.log(text),
-                       printErr: (text) => console.error(text) });
+      // The music goes into the file system once that is ready, before the program starts.
+      const preRun = () => {
+        self.ready = true;
+        putMusic(self);
+      };
+      self.module = { page: makePage(self), instantiateWasm, preRun, loadSplitModule: () => joinAtOnce(self),
+                      print: (text) => console.log(text), printErr: (text) => console.error(text) };
+      return ZebDisk(self.module);
     }).catch(failed);
+  }
+
+  // Served, the program comes in two modules: zebdisk.wasm, what it runs until the reader presses
+  // the welcome screen's first key, and zebdisk.deferred.wasm, the rest, fetched with the music
+  // once that screen is up (at once for a link) and joined to every run as soon as both are
+  // there. A run that finds a function of the rest missing all the same (a call the build did
+  // not expect before that key) waits for it on the spot.
+  let restCompiling = null, restModule = null;
+  let music = null;  // zeb1.mod's bytes, which the page puts into every run's file system
+  function rest() {
+    if (!restCompiling) {
+      // The first time, what zebdisk-early.js has asked for already, if it has.
+      const early = window.zebEarly || {};
+      delete window.zebEarly;
+      const fetched = (url, asked = null) => (asked || fetch(url)).then((response) => {
+        if (!response.ok) throw new Error(url + ': ' + response.status);
+        return response;
+      });
+      const url = 'zebdisk.deferred.wasm';
+      const compiling = (WebAssembly.compileStreaming ? WebAssembly.compileStreaming(fetched(url, early.rest)) : Promise.reject(new Error()))
+        .catch(() => fetched(url).then((response) => response.arrayBuffer()).then((bytes) => WebAssembly.compile(bytes)));
+      const mod = fetched('zeb1.mod', early.music).then((response) => response.arrayBuffer());
+      restCompiling = Promise.all([compiling, mod]).then(([module, bytes]) => {
+        restModule = module;
+        music = new Uint8Array(bytes);
+        zeb.restLoaded = true;
+        if (run) joined(run);
+        return module;
+      }, (error) => {
+        restCompiling = null;  // tried again when next asked for
+        throw error;
+      });
+    }
+    return restCompiling;
+  }
+  // Whether the run has its whole program, joining the rest to it if that is here.
+  function joined(self) {
+    if (!self.split || self.joined) return true;
+    if (!restModule || !music || !self.exports) return false;
+    new WebAssembly.Instance(restModule, { primary: self.exports });
+    putMusic(self);
+    self.joined = true;
+    return true;
+  }
+  function putMusic(self) {
+    if (!music || !self.ready || self.musicPut) return;
+    self.module.FS_createDataFile('/', 'zeb1.mod', music, true, true, false);
+    self.musicPut = true;
+  }
+  function joinAtOnce(self) {
+    if (self.joined) return;
+    ++zeb.restLoadedAtOnce;
+    const fetchedNow = (url) => {
+      const request = new XMLHttpRequest();
+      request.open('GET', url, false);
+      request.overrideMimeType('text/plain; charset=x-user-defined');
+      request.send();
+      if (request.status !== 200) throw new Error(url + ': ' + request.status);
+      return Uint8Array.from(request.responseText, (c) => c.charCodeAt(0) & 0xff);
+    };
+    if (!restModule) restModule = new WebAssembly.Module(fetchedNow('zebdisk.deferred.wasm'));
+    if (!music) music = fetchedNow('zeb1.mod');
+    zeb.restLoaded = true;
+    joined(self);
   }
 
   // The program's WebAssembly, compiled once for every run: served, while it arrives; from disk,
@@ -704,7 +805,9 @@
         script.onerror = () => reject(new Error(words.word('noWasmScript')));
         document.head.append(script);
       }).then((bytes) => {
+        music = Uint8Array.from(atob(window.zebMod), (c) => c.charCodeAt(0));
         delete window.zebWasm;
+        delete window.zebMod;
         return WebAssembly.compile(bytes);
       });
     } else {
@@ -735,6 +838,7 @@
   function afterFirstPicture() {
     if (afterFirst) return;
     afterFirst = true;
+    if (run && run.split) rest().catch(() => {});
     if (window.zebDocument) zebDocument.loadArchive();
     if ('serviceWorker' in navigator && /^https?:$/.test(location.protocol))
       navigator.serviceWorker.register('zebdisk-worker.js').catch(() => {});

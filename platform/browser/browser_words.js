@@ -44,6 +44,8 @@ window.zebWords = (function () {
       badLink: 'Die Tasten des Links sind kein URL-kodierter Text; die Ausgabe beginnt von vorn.',
       cannotStart: 'Die Ausgabe konnte nicht starten: ',
       noWasmScript: 'zebdisk-wasm.js fehlt neben der Seite.',
+      stillLoading: 'Einen Augenblick: der Rest der Ausgabe lädt noch …',
+      noRest: 'Der Rest der Ausgabe kam nicht an; die Ausgabe versucht es beim nächsten Tastendruck wieder.',
       noMusic: 'Die Musik kann in diesem Browser nicht spielen; die Ausgabe läuft ohne sie weiter.',
       noWasm: 'dieser Browser kennt kein WebAssembly. Ein Browser von 2018 oder später zeigt sie, das Archiv ' +
               'auch ohne (archive/index.html).',
@@ -90,6 +92,8 @@ window.zebWords = (function () {
       badLink: 'The link\'s keys are not URL-encoded text; the edition starts from the beginning.',
       cannotStart: 'The edition could not start: ',
       noWasmScript: 'zebdisk-wasm.js is missing beside the page.',
+      stillLoading: 'One moment: the rest of the edition is still loading …',
+      noRest: 'The rest of the edition did not arrive; the edition tries again at the next key.',
       noMusic: 'The music cannot play in this browser; the edition goes on without it.',
       noWasm: 'this browser knows no WebAssembly. A browser from 2018 or later shows it; the archive works ' +
               'without (archive/index.html).',

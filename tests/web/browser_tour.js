@@ -793,7 +793,7 @@ async function pointerTour(browser, tour, errors, { name, viewport, touch, axe, 
     await browser.close();
   }
   const sizes = {};
-  for (const file of ['index.html', 'zebdisk.js', 'zebdisk.wasm', 'zebdisk-page.js', 'zebdisk-document.js', 'zebdisk-audio.js', 'zebdisk-words.js',
+  for (const file of ['index.html', 'zebdisk.js', 'zebdisk.wasm', 'zebdisk.deferred.wasm', 'zebdisk-page.js', 'zebdisk-early.js',
                       'zeb1.mod']) {
     const data = fs.readFileSync(path.join(site, file));
     sizes[file] = { bytes: data.length, gzip: zlib.gzipSync(data, { level: 9 }).length };

@@ -28,24 +28,52 @@ module.exports = function offlineChecks({ site, archive, fail, expectScreen, wai
         await page.emulateNetworkConditions(PredefinedNetworkConditions[line]);
         await page.goto(server.url + 'index.html' + hash, { waitUntil: 'domcontentloaded', timeout: 120000 });
         await expectScreen(page, stem, {}, 120);
-        const times = await page.evaluate(() => ({
-          paint: (performance.getEntriesByName('first-contentful-paint')[0] || {}).startTime,
-          picture: zeb.firstPictureMs,
-          bytes: performance.getEntriesByType('resource').reduce((sum, r) => sum + r.transferSize, 0) +
-                 performance.getEntriesByType('navigation')[0].transferSize,
-        }));
+        // The bytes that came before the first picture, and all of them until the screen.
+        const times = await page.evaluate(() => {
+          const all = [performance.getEntriesByType('navigation')[0], ...performance.getEntriesByType('resource')];
+          const sum = (entries) => entries.reduce((total, r) => total + r.transferSize, 0);
+          return { paint: (performance.getEntriesByName('first-contentful-paint')[0] || {}).startTime,
+                   picture: zeb.firstPictureMs,
+                   before: sum(all.filter((r) => r.responseEnd <= zeb.firstPictureMs)), bytes: sum(all) };
+        });
         figures[`${line}, ${what}`] = { firstPaintMs: Math.round(times.paint), firstPictureMs: Math.round(times.picture),
-                                        transferred: times.bytes };
+                                        beforePicture: times.before, transferred: times.bytes };
         await context.close();
       }
     }
     return figures;
   }
 
+  // On a slow line the welcome screen is up before the rest of the program has come: a key
+  // pressed then waits for it, with a word on the page, and takes the reader on; no function of
+  // the rest was called before the page had joined it to the program.
+  async function keyBeforeTheRest(browser, server) {
+    const context = await browser.createBrowserContext();
+    try {
+      const page = await context.newPage();
+      await page.emulateNetworkConditions(PredefinedNetworkConditions['Fast 3G']);
+      await page.goto(server.url + 'index.html', { waitUntil: 'domcontentloaded', timeout: 120000 });
+      await expectScreen(page, tour[0][1], {}, 120);
+      const early = await page.evaluate(() => !zeb.restLoaded);
+      await page.keyboard.press('n');
+      const said = await page.$eval('#message', (line) => line.textContent);
+      await expectScreen(page, mainMenu, {}, 120);
+      const after = await page.evaluate(() => ({ atOnce: zeb.restLoadedAtOnce, said: document.querySelector('#message').textContent }));
+      if (!early) fail('the second module came before the welcome screen, on the line it should not share');
+      if (!/lädt noch/.test(said) || after.said) fail(`while the rest loads, the page says "${said}", after it "${after.said}"`);
+      if (after.atOnce) {
+        fail(`the program called a function of its second module ${after.atOnce} times before the page had joined it: ` +
+             'platform/browser/startup_functions.txt is out of date (make web-startup)');
+      }
+    } finally {
+      await context.close();
+    }
+  }
+
   // Whether the page is served compressed: what its biggest file costs on the wire.
   async function compressed(server) {
     const sizes = {};
-    for (const file of ['index.html', 'zebdisk.wasm', 'zebdisk.js']) {
+    for (const file of ['index.html', 'zebdisk.wasm', 'zebdisk.deferred.wasm', 'zebdisk.js']) {
       const response = await fetch(server.url + file, { headers: { 'Accept-Encoding': 'br, gzip' } });
       const body = Buffer.from(await response.arrayBuffer());
       if (response.headers.get('content-encoding') !== 'br') fail(`${file} is not served brotli-compressed`);
@@ -124,6 +152,7 @@ module.exports = function offlineChecks({ site, archive, fail, expectScreen, wai
     try {
       figures.wire = await compressed(server);
       figures.slowLines = await slowLines(browser, server);
+      await keyBeforeTheRest(browser, server);
 
       // One visit (in the browser's own profile: an incognito one installs nothing); then the
       // network goes.
@@ -205,7 +234,8 @@ module.exports = function offlineChecks({ site, archive, fail, expectScreen, wai
       await waitFor(page, () => document.body.classList.contains('idle'), 'the pointer\'s rest is not noticed', 10);
       if ((await opacity()) !== 1) fail('a corner button with the focus fades');
       await page.close();
-      console.log(`PASS: a strict Content-Security-Policy holds music and search; served compressed; installable; offline after one visit (the edition, a deep link, the search, the archive); ` +
+      console.log(`PASS: a strict Content-Security-Policy holds music and search; served compressed; a key on the welcome screen waits for the rest of the program; ` +
+                  `installable; offline after one visit (the edition, a deep link, the search, the archive); ` +
                   `a new build whole after ${figures.newBuildAfterVisits} visit(s), never mixed; "Weiterlesen"; the corner buttons fade`);
     } finally {
       await server.close();

@@ -208,9 +208,12 @@ module.exports = function readerChecks({ site, archive, indexUrl, fail, expectSc
     let page = await browser.newPage();
     page.on('pageerror', (error) => errors.push(error.message));
     await page.setViewport(phone);
+    // Once the archive's scripts have come (after the first picture), the rows of buttons no
+    // longer change under a tap ("Zurück zum Menü" needs them).
     const open = async (hash) => {
       await page.goto('about:blank');
       await page.goto(indexUrl + hash);
+      await page.waitForFunction(() => window.zebDocument && zebDocument.archived, { timeout: 60000 });
     };
     const section = screens.filter((s) => s.section === find((s) => /-adventure-02-/.test(s.stem)).section);
     const [second, third] = [section[1], section[2]];
