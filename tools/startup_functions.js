@@ -14,66 +14,12 @@ const os = require('os');
 const path = require('path');
 const puppeteer = require('../tests/web/node_modules/puppeteer-core');
 const { serveSite } = require('../tests/web/site_server.js');
+const { functions } = require('./wasm_module');
 
 const [site, named, list] = process.argv.slice(2);
 if (!site || !named || !list) {
   console.error('usage: node startup_functions.js SITE_DIR NAMED_WASM LIST');
   process.exit(2);
-}
-
-// A module's sections: its imported functions, the functions it defines and their names.
-function functionsOf(bytes) {
-  let at = 8;
-  const leb = () => {
-    let value = 0, shift = 0, byte;
-    do {
-      byte = bytes[at++];
-      value += (byte & 0x7f) * 2 ** shift;
-      shift += 7;
-    } while (byte & 0x80);
-    return value;
-  };
-  const skipLimits = () => { if (bytes[at++] & 1) leb(); leb(); };
-  const skipName = () => {
-    const length = leb();
-    at += length;
-  };
-  let imported = 0, defined = 0;
-  const names = new Map();
-  while (at < bytes.length) {
-    const id = bytes[at++], size = leb(), end = at + size;
-    if (id === 2) {
-      for (let count = leb(); count > 0; --count) {
-        skipName();  // the module's
-        skipName();  // and the field's
-        const kind = bytes[at++];
-        if (kind === 0) { leb(); ++imported; }
-        else if (kind === 1) { ++at; skipLimits(); }
-        else if (kind === 2) skipLimits();
-        else at += 2;
-      }
-    } else if (id === 3) {
-      defined = leb();
-    } else if (id === 0) {
-      const length = leb();
-      if (bytes.toString('utf8', at, at + length) === 'name') {
-        at += length;
-        while (at < end) {
-          const part = bytes[at++], partSize = leb(), partEnd = at + partSize;
-          if (part === 1) {
-            for (let count = leb(); count > 0; --count) {
-              const index = leb(), nameSize = leb();
-              names.set(index, bytes.toString('utf8', at, at + nameSize));
-              at += nameSize;
-            }
-          }
-          at = partEnd;
-        }
-      }
-    }
-    at = end;
-  }
-  return { imported, defined, names };
 }
 
 // A name as wasm-split reads it: every byte outside its set of name characters as \hh.
@@ -122,7 +68,7 @@ const escaped = (name) => Array.from(Buffer.from(name, 'utf8'))
 
   // The profile: the module's hash (8 bytes), then for every function it defines the moment it
   // was first entered (4 bytes), 0 for one that never ran.
-  const { imported, defined, names } = functionsOf(fs.readFileSync(named));
+  const { imported, defined, names } = functions(fs.readFileSync(named));
   if (profile.length !== 8 + 4 * defined) throw new Error(`a profile of ${profile.length} bytes for ${defined} functions`);
   const ran = [];
   for (let index = 0; index < defined; ++index) {
