@@ -738,15 +738,8 @@
       // The first time, what zebdisk-early.js has asked for already, if it has.
       const early = window.zebEarly || {};
       delete window.zebEarly;
-      const fetched = (url, asked = null) => (asked || fetch(url)).then((response) => {
-        if (!response.ok) throw new Error(url + ': ' + response.status);
-        return response;
-      });
-      const url = 'zebdisk.deferred.wasm';
-      const compiling = (WebAssembly.compileStreaming ? WebAssembly.compileStreaming(fetched(url, early.rest)) : Promise.reject(new Error()))
-        .catch(() => fetched(url).then((response) => response.arrayBuffer()).then((bytes) => WebAssembly.compile(bytes)));
       const mod = fetched('zeb1.mod', early.music).then((response) => response.arrayBuffer());
-      restCompiling = Promise.all([compiling, mod]).then(([module, bytes]) => {
+      restCompiling = Promise.all([compiledFrom('zebdisk.deferred.wasm', early.rest), mod]).then(([module, bytes]) => {
         restModule = module;
         music = new Uint8Array(bytes);
         zeb.restLoaded = true;
@@ -811,11 +804,23 @@
         return WebAssembly.compile(bytes);
       });
     } else {
-      const wasm = fetch('zebdisk.wasm');
-      compiling = (WebAssembly.compileStreaming ? WebAssembly.compileStreaming(wasm) : Promise.reject(new Error()))
-        .catch(() => fetch('zebdisk.wasm').then((response) => response.arrayBuffer()).then((bytes) => WebAssembly.compile(bytes)));
+      compiling = compiledFrom('zebdisk.wasm');
     }
     return compiling;
+  }
+
+  // A file of the site, a failed answer as an error; `asked`: its fetch, where one has begun.
+  function fetched(url, asked = null) {
+    return (asked || fetch(url)).then((response) => {
+      if (!response.ok) throw new Error(url + ': ' + response.status);
+      return response;
+    });
+  }
+  // A served module, compiled while it arrives; where the browser cannot (no compileStreaming, or
+  // a server that sends it as another type), once it has come whole.
+  function compiledFrom(url, asked = null) {
+    return (WebAssembly.compileStreaming ? WebAssembly.compileStreaming(fetched(url, asked)) : Promise.reject(new Error()))
+      .catch(() => fetched(url).then((response) => response.arrayBuffer()).then((bytes) => WebAssembly.compile(bytes)));
   }
 
   // Back, Forward, or another link in the address bar: the screen of that address.
